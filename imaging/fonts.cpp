@@ -1,0 +1,22 @@
+#include "fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+int pixelHeight(int points, int dpi)
+{
+    return (points * dpi + 36) / 72;
+}
+
+QFont verdana(int pixelSize)
+{
+    static const bool substituted = [] {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Verdana")))
+            QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixelSize);
+    return font;
+}

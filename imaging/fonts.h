@@ -1,0 +1,13 @@
+#pragma once
+
+class QFont;
+
+// The character height in pixels of a font of the given points on a screen
+// of the given dots per inch, rounded to nearest: 11 points are 15 pixels
+// and 10 points 13 pixels at 96 dpi.
+int pixelHeight(int points, int dpi);
+
+// "Verdana" at a character height of pixelSize. Where Verdana is not
+// installed, DejaVu Sans stands in for it explicitly, so that every machine
+// without Verdana draws the same pixels instead of whatever fontconfig picks.
+QFont verdana(int pixelSize);

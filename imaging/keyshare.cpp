@@ -1,0 +1,156 @@
+#include "keyshare.h"
+
+#include "patterns.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QtEndian>
+#include <stdexcept>
+
+namespace {
+
+const QByteArray ClassName = "TBitmap";
+
+constexpr int RowBytes = 52;            // 400 bits padded to a multiple of 32
+constexpr int PixelOffset = 62;         // file header, info header and two colours
+constexpr int BmpSize = PixelOffset + RowBytes * KeyShareHeight; // 10462
+
+struct HeaderField
+{
+    int offset;
+    int size;
+    const char *name;
+    quint32 value;
+};
+
+// Every header value of the BMP, the two colours included (blue, green, red, 0).
+const HeaderField Header[] = {
+    {0, 2, "signature", 'B' | 'M' << 8},
+    {2, 4, "file size", BmpSize},
+    {6, 4, "reserved", 0},
+    {10, 4, "offset of the pixel data", PixelOffset},
+    {14, 4, "info header size", 40},
+    {18, 4, "width", KeyShareWidth},
+    {22, 4, "height", KeyShareHeight},
+    {26, 2, "planes", 1},
+    {28, 2, "bits per pixel", 1},
+    {30, 4, "compression", 0},
+    {34, 4, "size of the pixel data", RowBytes * KeyShareHeight},
+    {38, 4, "horizontal resolution", 2835},
+    {42, 4, "vertical resolution", 2835},
+    {46, 4, "colours used", 2},
+    {50, 4, "important colours", 2},
+    {54, 4, "colour 0 (white)", 0x00FFFFFF},
+    {58, 4, "colour 1 (black)", 0x00000000},
+};
+
+quint32 readField(const char *at, int size)
+{
+    return size == 2 ? qFromLittleEndian<quint16>(at) : qFromLittleEndian<quint32>(at);
+}
+
+void writeField(char *at, int size, quint32 value)
+{
+    if (size == 2)
+        qToLittleEndian<quint16>(quint16(value), at);
+    else
+        qToLittleEndian<quint32>(value, at);
+}
+
+[[noreturn]] void reject(const QString &why)
+{
+    throw std::runtime_error(QStringLiteral("The key share cannot be loaded: %1").arg(why).toStdString());
+}
+
+// The BMP inside the stored form, after its class name and byte count.
+QByteArray unwrap(const QByteArray &stored)
+{
+    if (stored.isEmpty())
+        reject(QStringLiteral("it is empty"));
+    const int nameLength = quint8(stored[0]);
+    const QByteArray name = stored.mid(1, nameLength);
+    if (name != ClassName)
+        reject(QStringLiteral("its class name is \"%1\", not \"TBitmap\"").arg(QString::fromLatin1(name)));
+    const int countAt = 1 + nameLength;
+    if (stored.size() < countAt + 4)
+        reject(QStringLiteral("it is truncated before its byte count"));
+    const quint32 count = qFromLittleEndian<quint32>(stored.constData() + countAt);
+    const qint64 following = stored.size() - countAt - 4;
+    if (count > following)
+        reject(QStringLiteral("it is truncated: its byte count is %1, but only %2 bytes follow").arg(count).arg(following));
+    if (count < following)
+        reject(QStringLiteral("its byte count %1 disagrees with the %2 bytes that follow").arg(count).arg(following));
+    return stored.mid(countAt + 4);
+}
+
+void checkHeader(const QByteArray &bmp)
+{
+    if (bmp.size() < PixelOffset)
+        reject(QStringLiteral("its bitmap is truncated: %1 bytes").arg(bmp.size()));
+    for (const HeaderField &field : Header) {
+        const quint32 value = readField(bmp.constData() + field.offset, field.size);
+        if (value != field.value)
+            reject(QStringLiteral("its bitmap's %1 is %2, not %3").arg(QLatin1String(field.name)).arg(value).arg(field.value));
+    }
+    if (bmp.size() != BmpSize)
+        reject(QStringLiteral("its bitmap has %1 bytes, not %2").arg(bmp.size()).arg(BmpSize));
+}
+
+MonoRaster decodePixels(const QByteArray &bmp)
+{
+    MonoRaster share(KeyShareWidth, KeyShareHeight);
+    for (int y = 0; y < KeyShareHeight; ++y) {
+        const char *row = bmp.constData() + PixelOffset + (KeyShareHeight - 1 - y) * RowBytes;
+        for (int x = 0; x < KeyShareWidth; ++x)
+            if ((quint8(row[x / 8]) >> (7 - x % 8)) & 1)
+                share.setPixel(x, y, MonoRaster::Black);
+    }
+    return share;
+}
+
+void checkBlocks(const MonoRaster &share)
+{
+    const MonoRaster a = patternA();
+    const MonoRaster b = patternB();
+    for (int y = 0; y < KeyShareHeight; y += 2)
+        for (int x = 0; x < KeyShareWidth; x += 2)
+            if (!blockIs(share, x, y, a) && !blockIs(share, x, y, b))
+                reject(QStringLiteral("its block at (%1, %2) is neither pattern").arg(x / 2).arg(y / 2));
+}
+
+} // namespace
+
+MonoRaster loadKeyShare(const QByteArray &stored)
+{
+    const QByteArray bmp = unwrap(stored);
+    checkHeader(bmp);
+    MonoRaster share = decodePixels(bmp);
+    checkBlocks(share);
+    return share;
+}
+
+QByteArray storeKeyShare(const MonoRaster &share)
+{
+    if (share.width() != KeyShareWidth || share.height() != KeyShareHeight)
+        throw std::invalid_argument("A key share is 400 × 200 pixels");
+    QByteArray bmp(BmpSize, '\0');
+    for (const HeaderField &field : Header)
+        writeField(bmp.data() + field.offset, field.size, field.value);
+    for (int y = 0; y < KeyShareHeight; ++y) {
+        char *row = bmp.data() + PixelOffset + (KeyShareHeight - 1 - y) * RowBytes;
+        for (int x = 0; x < KeyShareWidth; ++x)
+            if (share.isBlack(x, y))
+                row[x / 8] = char(quint8(row[x / 8]) | 0x80 >> (x % 8));
+    }
+    QByteArray count(4, '\0');
+    qToLittleEndian<quint32>(quint32(bmp.size()), count.data());
+    return char(ClassName.size()) + ClassName + count + bmp;
+}
+
+MonoRaster shippedKeyShare()
+{
+    QFile file(QStringLiteral(":/keyshare.tbitmap"));
+    if (!file.open(QIODevice::ReadOnly))
+        reject(QStringLiteral("it is missing from the program"));
+    return loadKeyShare(file.readAll());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QFont;
+
+// The text width of the hidden 200-pixel-wide memo that breaks the text into
+// lines: 200 less its sunken 2-pixel border and its 3-pixel text margin on
+// each side, the margins a Windows edit box gives Verdana 11 pt bold.
+constexpr int MemoTextWidth = 190;
+
+// Only display lines 0 to 5 can reach the 100-pixel message raster.
+constexpr int VisibleLines = 6;
+
+// Breaks text into the display lines a word-wrapping edit box of that font
+// and text width shows: at word boundaries, splitting a word wider than a
+// line, and at the line breaks of a pasted text. Returns at most
+// VisibleLines lines and reads no further into the text than they need, so a
+// long text costs no more than a short one.
+QStringList displayLines(const QString &text, const QFont &font, int width);

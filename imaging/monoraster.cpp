@@ -1,0 +1,42 @@
+#include "monoraster.h"
+
+#include <bitset>
+#include <cassert>
+#include <stdexcept>
+
+MonoRaster::MonoRaster(int width, int height)
+    : w(width), h(height), stride((width + 63) / 64)
+{
+    if (width < 0 || height < 0)
+        throw std::invalid_argument("A raster cannot have a negative size");
+    bits.assign(std::size_t(stride) * height, 0);
+}
+
+bool MonoRaster::isBlack(int x, int y) const
+{
+    assert(x >= 0 && x < w && y >= 0 && y < h);
+    return (row(y)[x / 64] >> (x % 64)) & 1;
+}
+
+void MonoRaster::setPixel(int x, int y, QRgb colour)
+{
+    assert(x >= 0 && x < w && y >= 0 && y < h);
+    const quint64 bit = quint64(1) << (x % 64);
+    if ((colour & 0xFFFFFF) == White)
+        row(y)[x / 64] &= ~bit;
+    else
+        row(y)[x / 64] |= bit;
+}
+
+int MonoRaster::blackCount() const
+{
+    int count = 0;
+    for (quint64 word : bits)
+        count += int(std::bitset<64>(word).count());
+    return count;
+}
+
+bool MonoRaster::operator==(const MonoRaster &other) const
+{
+    return w == other.w && h == other.h && bits == other.bits;
+}

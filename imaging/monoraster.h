@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRgb>
+#include <QtGlobal>
+#include <vector>
+
+// A black-and-white raster: the key share, share 2 and the message raster.
+//
+// Pixel (x, y) counts x from the left edge and y from the top row. A pixel
+// reads as an RGB colour, exactly 0xFFFFFF for white or 0x000000 for black;
+// a write of any colour other than exactly white makes the pixel black.
+//
+// Pixels are packed 64 to a word, pixel x of a row in bit x % 64 of word
+// x / 64, a set bit for black. Bits past the right edge are always 0, so
+// whole-word operations on rows never need to mask them.
+class MonoRaster
+{
+public:
+    static constexpr QRgb White = 0xFFFFFF;
+    static constexpr QRgb Black = 0x000000;
+
+    MonoRaster() = default;
+    // A width × height raster, every pixel white.
+    MonoRaster(int width, int height);
+
+    int width() const { return w; }
+    int height() const { return h; }
+    int wordsPerRow() const { return stride; }
+
+    QRgb pixel(int x, int y) const { return isBlack(x, y) ? Black : White; }
+    void setPixel(int x, int y, QRgb colour);
+    bool isBlack(int x, int y) const;
+
+    const quint64 *row(int y) const { return bits.data() + std::size_t(y) * stride; }
+    quint64 *row(int y) { return bits.data() + std::size_t(y) * stride; }
+
+    int blackCount() const;
+
+    bool operator==(const MonoRaster &other) const;
+    bool operator!=(const MonoRaster &other) const { return !(*this == other); }
+
+private:
+    int w = 0;
+    int h = 0;
+    int stride = 0; // words per row
+    std::vector<quint64> bits;
+};

@@ -1,0 +1,103 @@
+#include "stackingview.h"
+
+#include "fonts.h"
+#include "monoraster.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int Bild1CaptionTop = 25;
+constexpr int Bild2CaptionTop = 285;
+constexpr QRgb WhitePixel = 0xFFFFFFFF;
+constexpr QRgb BlackPixel = 0xFF000000;
+
+using EightPixels = std::array<QRgb, 8>;
+
+// The eight view pixels of each byte of raster bits, least significant bit
+// leftmost. Copying a row of them draws a raster opaque; and-ing with them
+// draws it transparent, since white leaves a pixel alone and black clears it.
+const std::array<EightPixels, 256> &pixelsOfByte()
+{
+    static const auto table = [] {
+        std::array<EightPixels, 256> t{};
+        for (int byte = 0; byte < 256; ++byte)
+            for (int i = 0; i < 8; ++i)
+                t[byte][i] = (byte >> i) & 1 ? BlackPixel : WhitePixel;
+        return t;
+    }();
+    return table;
+}
+
+// Draws row y of the raster, columns [from, to), at view pixel `out`: whole
+// bytes of bits eight pixels at a time, the ragged ends one by one.
+void drawRow(QRgb *out, const MonoRaster &raster, int y, int from, int to, bool transparent)
+{
+    const auto &table = pixelsOfByte();
+    const quint64 *bits = raster.row(y);
+    for (int x = from; x < to;) {
+        if (x % 8 == 0 && x + 8 <= to) {
+            const EightPixels &pixels = table[(bits[x / 64] >> (x % 64)) & 0xFF];
+            if (transparent)
+                for (int i = 0; i < 8; ++i)
+                    out[i] &= pixels[i];
+            else
+                std::memcpy(out, pixels.data(), sizeof pixels);
+            x += 8;
+            out += 8;
+        } else {
+            const QRgb pixel = raster.isBlack(x, y) ? BlackPixel : WhitePixel;
+            *out = transparent ? *out & pixel : pixel;
+            ++x;
+            ++out;
+        }
+    }
+}
+
+// Draws the raster with its top-left pixel at `at`; what falls outside the
+// view is dropped.
+void drawRaster(QImage &view, const MonoRaster &raster, QPoint at, bool transparent)
+{
+    const int fromX = std::max(0, -at.x());
+    const int toX = int(std::clamp<qint64>(qint64(view.width()) - at.x(), 0, raster.width()));
+    const int fromY = std::max(0, -at.y());
+    const int toY = int(std::clamp<qint64>(qint64(view.height()) - at.y(), 0, raster.height()));
+    for (int y = fromY; y < toY; ++y) {
+        QRgb *out = reinterpret_cast<QRgb *>(view.scanLine(at.y() + y)) + at.x() + fromX;
+        drawRow(out, raster, y, fromX, toX, transparent);
+    }
+}
+
+void drawCaptions(QImage &view, int x0, int dpi)
+{
+    QPainter painter(&view);
+    const QFont font = verdana(pixelHeight(10, dpi));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    // Qt places text by its baseline; the caption's cell starts one ascent above.
+    const int ascent = QFontMetrics(font).ascent();
+    painter.drawText(x0, Bild1CaptionTop + ascent, QStringLiteral("Bild 1"));
+    painter.drawText(x0, Bild2CaptionTop + ascent, QStringLiteral("Bild 2"));
+}
+
+} // namespace
+
+QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top,
+                    const QSize &size, int dpi)
+{
+    QImage view(size, QImage::Format_RGB32);
+    if (view.isNull())
+        throw std::bad_alloc();
+    view.fill(WhitePixel);
+    const int x0 = (view.width() - keyShare.width()) / 2;
+    drawRaster(view, keyShare, QPoint(x0, KeyShareTop), false);
+    drawRaster(view, share2, QPoint(x0, bild2Top), true);
+    drawCaptions(view, x0, dpi);
+    return view;
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds Velunor and prints the benchmark with each case's ratio to the floor.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+ensure_packages
+build "$root/build"
+"$root/build/bench/velunor_bench" "$@"

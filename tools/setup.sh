@@ -1,0 +1,32 @@
+# Sourced by the build scripts: installs the Debian packages Velunor needs
+# when any of them is missing, then knows where the build folders live.
+
+packages=(
+    cmake g++ ninja-build
+    qt6-base-dev libgl-dev          # Qt Widgets and Gui; Qt's CMake files ask for the GL headers
+    fonts-dejavu-core               # stands in for Verdana, which Debian does not ship
+    libbenchmark-dev                # bench/
+    xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
+    desktop-file-utils              # validates the installed .desktop entry
+)
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+ensure_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+}
+
+# build DIR [extra cmake arguments...]
+build() {
+    local dir=$1; shift
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$dir"
+}
