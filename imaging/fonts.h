@@ -1,6 +1,6 @@
 #pragma once
 
-class QFont;
+#include <QFont>
 
 // The character height in pixels of a font of the given points on a screen
 // of the given dots per inch, rounded to nearest: 11 points are 15 pixels

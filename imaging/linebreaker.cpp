@@ -1,13 +1,14 @@
 #include "linebreaker.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 namespace {
 
 // Lays out at most VisibleLines lines of text; `complete` tells whether they
 // reach its end.
-QStringList layOut(const QString &text, const QFont &font, int width, bool *complete)
+QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, bool *complete)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -15,20 +16,28 @@ QStringList layOut(const QString &text, const QFont &font, int width, bool *comp
     layout.setTextOption(option);
     layout.setCacheEnabled(false);
 
-    QStringList lines;
-    int end = 0;
+    // Every line's baseline lies one ascent of the font below its cell's top,
+    // even where a fallback font for some characters is taller.
+    const qreal ascent = QFontMetricsF(font).ascent();
+    QList<QTextLine> lines;
     layout.beginLayout();
     while (lines.size() < VisibleLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
-        end = line.textStart() + line.textLength();
+        line.setPosition(QPointF(0, ascent - line.ascent()));
+        lines << line;
     }
     layout.endLayout();
-    *complete = end >= text.size();
-    return lines;
+
+    QList<DisplayLine> display;
+    for (const QTextLine &line : lines) {
+        const QString characters = text.mid(line.textStart(), line.textLength());
+        display.append({QString(characters).remove(QChar::LineSeparator), line.glyphRuns()});
+    }
+    *complete = lines.isEmpty() || lines.constLast().textStart() + lines.constLast().textLength() >= text.size();
+    return display;
 }
 
 QString withLineSeparators(QString text)
@@ -42,15 +51,14 @@ QString withLineSeparators(QString text)
 
 } // namespace
 
-QStringList displayLines(const QString &text, const QFont &font, int width)
+QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width)
 {
-    const QString all = withLineSeparators(text);
     // Lay out a growing head of the text until the visible lines end inside
     // it: the lines after them never change how they break.
-    for (qsizetype head = 256;; head *= 4) {
+    for (qsizetype head = 128;; head *= 2) {
         bool complete = false;
-        const QStringList lines = layOut(all.left(head), font, width, &complete);
-        if (!complete || head >= all.size())
+        QList<DisplayLine> lines = layOut(withLineSeparators(text.left(head)), font, width, &complete);
+        if (!complete || head >= text.size())
             return lines;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include <QGlyphRun>
+#include <QList>
+#include <QString>
 
 class QFont;
 
@@ -12,9 +14,17 @@ constexpr int MemoTextWidth = 190;
 // Only display lines 0 to 5 can reach the 100-pixel message raster.
 constexpr int VisibleLines = 6;
 
+// One display line: its characters, and its glyphs shaped and placed with
+// the top-left of the line's character cell at (0, 0).
+struct DisplayLine
+{
+    QString text;
+    QList<QGlyphRun> glyphs;
+};
+
 // Breaks text into the display lines a word-wrapping edit box of that font
 // and text width shows: at word boundaries, splitting a word wider than a
 // line, and at the line breaks of a pasted text. Returns at most
 // VisibleLines lines and reads no further into the text than they need, so a
 // long text costs no more than a short one.
-QStringList displayLines(const QString &text, const QFont &font, int width);
+QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width);

@@ -2,9 +2,9 @@
 
 #include "fonts.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -13,20 +13,33 @@ constexpr int LineLeft = 5;  // pixels from the left edge to each line's charact
 constexpr int FirstTop = 5;  // top of line 0's character cell
 constexpr int LinePitch = 17; // pixels from one line's top to the next, whatever the font
 
-QImage drawLines(const QStringList &lines, const QFont &font)
+QImage drawLines(const QList<DisplayLine> &lines)
 {
     QImage canvas(MessageWidth, MessageHeight, QImage::Format_Grayscale8);
     if (canvas.isNull())
         throw std::bad_alloc();
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    painter.setFont(font);
     painter.setPen(Qt::black);
-    const int ascent = QFontMetrics(font).ascent();
-    // Qt places text by its baseline; the line's cell starts one ascent above.
     for (int k = 0; k < lines.size(); ++k)
-        painter.drawText(LineLeft, FirstTop + LinePitch * k + ascent, lines[k]);
+        for (const QGlyphRun &run : lines[k].glyphs)
+            painter.drawGlyphRun(QPointF(LineLeft, FirstTop + LinePitch * k), run);
     return canvas;
+}
+
+// Eight grey pixels as eight raster bits, pixel k in bit k, set where the
+// pixel is not white: whole words at a time, for this runs on every event.
+quint8 inkBits(const uchar *grey)
+{
+    static_assert(MessageWidth % 8 == 0, "rows are read eight pixels at a time");
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel k is byte k of the word");
+    quint64 pixels;
+    std::memcpy(&pixels, grey, sizeof pixels);
+    const quint64 ink = ~pixels; // a byte is 0 exactly where its pixel is white
+    const quint64 highBits = 0x8080808080808080ull;
+    const quint64 inked = (((ink & ~highBits) + ~highBits) | ink) & highBits;
+    // Gathers the high bit of byte k into bit k.
+    return quint8(((inked >> 7) * 0x0102040810204080ull) >> 56);
 }
 
 } // namespace
@@ -39,15 +52,14 @@ QFont messageFont(int dpi)
     return font;
 }
 
-MonoRaster messageRaster(const QStringList &lines, const QFont &font)
+MonoRaster messageRaster(const QList<DisplayLine> &lines)
 {
-    const QImage canvas = drawLines(lines, font);
+    const QImage canvas = drawLines(lines);
     MonoRaster message(MessageWidth, MessageHeight);
     for (int y = 0; y < MessageHeight; ++y) {
         const uchar *grey = canvas.constScanLine(y);
-        for (int x = 0; x < MessageWidth; ++x)
-            if (grey[x] != 0xFF)
-                message.setPixel(x, y, MonoRaster::Black);
+        for (int x = 0; x < MessageWidth; x += 8)
+            message.row(y)[x / 64] |= quint64(inkBits(grey + x)) << (x % 64);
     }
     return message;
 }

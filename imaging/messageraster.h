@@ -1,10 +1,9 @@
 #pragma once
 
+#include "linebreaker.h"
 #include "monoraster.h"
 
-#include <QStringList>
-
-class QFont;
+#include <QFont>
 
 // The secret picture that share 2 hides: the text, black on white, one
 // message pixel for each 2 × 2 block of a share.
@@ -17,5 +16,5 @@ constexpr int MessageHeight = 100;
 QFont messageFont(int dpi);
 
 // Draws display line k with the top-left of its character cell at
-// (5, 5 + 17·k). Lines from 6 on fall wholly below the raster.
-MonoRaster messageRaster(const QStringList &lines, const QFont &font);
+// (5, 5 + 17·k). Lines from 6 on would fall wholly below the raster.
+MonoRaster messageRaster(const QList<DisplayLine> &lines);

@@ -35,29 +35,31 @@ const std::array<EightPixels, 256> &pixelsOfByte()
     return table;
 }
 
+template<bool Transparent>
+void drawPixel(QRgb *out, bool black)
+{
+    const QRgb pixel = black ? BlackPixel : WhitePixel;
+    *out = Transparent ? *out & pixel : pixel;
+}
+
 // Draws row y of the raster, columns [from, to), at view pixel `out`: whole
 // bytes of bits eight pixels at a time, the ragged ends one by one.
-void drawRow(QRgb *out, const MonoRaster &raster, int y, int from, int to, bool transparent)
+template<bool Transparent>
+void drawRow(QRgb *__restrict out, const MonoRaster &raster, int y, int from, int to)
 {
     const auto &table = pixelsOfByte();
-    const quint64 *bits = raster.row(y);
-    for (int x = from; x < to;) {
-        if (x % 8 == 0 && x + 8 <= to) {
-            const EightPixels &pixels = table[(bits[x / 64] >> (x % 64)) & 0xFF];
-            if (transparent)
-                for (int i = 0; i < 8; ++i)
-                    out[i] &= pixels[i];
-            else
-                std::memcpy(out, pixels.data(), sizeof pixels);
-            x += 8;
-            out += 8;
-        } else {
-            const QRgb pixel = raster.isBlack(x, y) ? BlackPixel : WhitePixel;
-            *out = transparent ? *out & pixel : pixel;
-            ++x;
-            ++out;
-        }
+    const auto *bytes = reinterpret_cast<const quint8 *>(raster.row(y));
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel x lies in byte x / 8 of a row");
+    int x = from;
+    for (; x < to && (x % 8 != 0 || x + 8 > to); ++x, ++out)
+        drawPixel<Transparent>(out, raster.isBlack(x, y));
+    for (; x + 8 <= to; x += 8, out += 8) {
+        const QRgb *__restrict pixels = table[bytes[x / 8]].data();
+        for (int i = 0; i < 8; ++i)
+            out[i] = Transparent ? out[i] & pixels[i] : pixels[i];
     }
+    for (; x < to; ++x, ++out)
+        drawPixel<Transparent>(out, raster.isBlack(x, y));
 }
 
 // Draws the raster with its top-left pixel at `at`; what falls outside the
@@ -70,14 +72,18 @@ void drawRaster(QImage &view, const MonoRaster &raster, QPoint at, bool transpar
     const int toY = int(std::clamp<qint64>(qint64(view.height()) - at.y(), 0, raster.height()));
     for (int y = fromY; y < toY; ++y) {
         QRgb *out = reinterpret_cast<QRgb *>(view.scanLine(at.y() + y)) + at.x() + fromX;
-        drawRow(out, raster, y, fromX, toX, transparent);
+        if (transparent)
+            drawRow<true>(out, raster, y, fromX, toX);
+        else
+            drawRow<false>(out, raster, y, fromX, toX);
     }
 }
 
 void drawCaptions(QImage &view, int x0, int dpi)
 {
     QPainter painter(&view);
-    const QFont font = verdana(pixelHeight(10, dpi));
+    QFont font = verdana(pixelHeight(10, dpi));
+    font.setStyleStrategy(QFont::NoAntialias); // black letters, even over share 2's noise
     painter.setFont(font);
     painter.setPen(Qt::black);
     // Qt places text by its baseline; the caption's cell starts one ascent above.

@@ -1,0 +1,53 @@
+// Runs every benchmark, then prints each case's time as a ratio to the
+// floor measured in the same run, BM_Floor: what any implementation must do
+// per frame at the least. With repetitions, the ratios are of the medians.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || run.run_type == Run::RT_Iteration)
+                seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const
+    {
+        const auto floor = seconds.find("BM_Floor");
+        if (floor == seconds.end())
+            return;
+        std::printf("\nratio to BM_Floor (%.1f us):\n", floor->second / 1000);
+        for (const auto &[name, time] : seconds)
+            if (name != floor->first)
+                std::printf("  %-40s %6.2fx\n", name.c_str(), time / floor->second);
+    }
+
+private:
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "keyshare.h"
+#include "patterns.h"
+
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+
+class TestKeyShare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newRasterIsWhite();
+    void shippedShareIsEvenNoiseOfPatterns();
+    void storedFormRoundTrips();
+    void rejectsCorruptStoredForm_data();
+    void rejectsCorruptStoredForm();
+    void copyIsIndependentOfItsSource();
+
+private:
+    static QByteArray shippedBytes();
+};
+
+QByteArray TestKeyShare::shippedBytes()
+{
+    QFile file(QStringLiteral(":/keyshare.tbitmap"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the key share resource is missing");
+    return file.readAll();
+}
+
+void TestKeyShare::newRasterIsWhite()
+{
+    for (const QSize size : {QSize(2, 2), QSize(200, 100), QSize(540, 550)}) {
+        const MonoRaster raster(size.width(), size.height());
+        QCOMPARE(raster.blackCount(), 0);
+        QCOMPARE(raster.pixel(size.width() - 1, size.height() - 1), MonoRaster::White);
+    }
+}
+
+void TestKeyShare::shippedShareIsEvenNoiseOfPatterns()
+{
+    const MonoRaster share = shippedKeyShare();
+    QCOMPARE(share.width(), 400);
+    QCOMPARE(share.height(), 200);
+    QCOMPARE(share.blackCount(), 40000);
+
+    const MonoRaster a = patternA();
+    const MonoRaster b = patternB();
+    int countA = 0;
+    for (int y = 0; y < 200; y += 2)
+        for (int x = 0; x < 400; x += 2) {
+            const bool isA = blockIs(share, x, y, a);
+            QVERIFY2(isA || blockIs(share, x, y, b), qPrintable(QStringLiteral("block at %1,%2").arg(x).arg(y)));
+            QCOMPARE(share.pixel(x, y) == MonoRaster::Black, isA);
+            countA += isA;
+        }
+    QVERIFY2(qAbs(countA - 10000) <= 300, qPrintable(QString::number(countA)));
+}
+
+void TestKeyShare::storedFormRoundTrips()
+{
+    const QByteArray stored = shippedBytes();
+    QCOMPARE(stored.size(), 10474);
+    QCOMPARE(storeKeyShare(loadKeyShare(stored)), stored);
+}
+
+void TestKeyShare::rejectsCorruptStoredForm_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray good = shippedBytes();
+    // The BMP starts after the class name (1 + 7 bytes) and the byte count (4).
+    constexpr int Bmp = 12;
+    const auto patched = [&](int offset, const QByteArray &bytes) {
+        QByteArray blob = good;
+        blob.replace(offset, bytes.size(), bytes);
+        return blob;
+    };
+    const auto le32 = [](quint32 v) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(v, bytes.data());
+        return bytes;
+    };
+
+    QTest::newRow("empty") << QByteArray() << "it is empty";
+    QTest::newRow("other class name") << patched(1, "TBitmaX") << "class name is \"TBitmaX\"";
+    QTest::newRow("name length off") << patched(0, "\x06") << "class name is \"TBitma\"";
+    QTest::newRow("no byte count") << good.left(10) << "truncated before its byte count";
+    QTest::newRow("truncated pixels") << good.left(good.size() - 1) << "truncated: its byte count is 10462, but only 10461";
+    QTest::newRow("trailing bytes") << good + "x" << "byte count 10462 disagrees with the 10463 bytes";
+    QTest::newRow("count says less") << patched(8, le32(100)).left(12 + 100) << "bitmap has 100 bytes, not 10462";
+    QTest::newRow("signature") << patched(Bmp + 0, "BA") << "signature is";
+    QTest::newRow("file size") << patched(Bmp + 2, le32(10463)) << "file size is 10463, not 10462";
+    QTest::newRow("pixel offset") << patched(Bmp + 10, le32(54)) << "offset of the pixel data is 54";
+    QTest::newRow("width") << patched(Bmp + 18, le32(401)) << "width is 401, not 400";
+    QTest::newRow("top-down rows") << patched(Bmp + 22, le32(quint32(-200))) << "height is";
+    QTest::newRow("8 bits per pixel") << patched(Bmp + 28, "\x08") << "bits per pixel is 8, not 1";
+    QTest::newRow("compressed") << patched(Bmp + 30, le32(1)) << "compression is 1, not 0";
+    QTest::newRow("resolution") << patched(Bmp + 38, le32(3780)) << "horizontal resolution is 3780";
+    QTest::newRow("colour 0 black") << patched(Bmp + 54, le32(0)) << "colour 0 (white) is 0";
+    QTest::newRow("colour 1 white") << patched(Bmp + 58, le32(0xFFFFFF)) << "colour 1 (black) is 16777215";
+    QTest::newRow("block all black") << patched(Bmp + 62, "\xC0") << "neither pattern";
+    // Bottom stored row first: the last row's first byte is block row 0.
+    QTest::newRow("block all white") << patched(Bmp + 62 + 199 * 52, QByteArray(1, '\0')) << "block at (0, 0) is neither pattern";
+}
+
+void TestKeyShare::rejectsCorruptStoredForm()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, message);
+    try {
+        loadKeyShare(stored);
+        QFAIL("a corrupt key share was loaded");
+    } catch (const std::runtime_error &error) {
+        const QString what = QString::fromStdString(error.what());
+        QVERIFY2(what.startsWith("The key share cannot be loaded: ") && what.contains(message), qPrintable(what));
+    }
+}
+
+void TestKeyShare::copyIsIndependentOfItsSource()
+{
+    const MonoRaster source = shippedKeyShare();
+    const MonoRaster before = source;
+    MonoRaster copy;
+    copy = source;
+    for (int x = 0; x < 400; ++x)
+        copy.setPixel(x, 7, copy.isBlack(x, 7) ? MonoRaster::White : MonoRaster::Black);
+    QVERIFY(copy != source);
+    QCOMPARE(source, before);
+}
+
+QTEST_GUILESS_MAIN(TestKeyShare)
+#include "test_keyshare.moc"

@@ -1,0 +1,169 @@
+#include "fonts.h"
+#include "linebreaker.h"
+#include "messageraster.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+constexpr int Dpi = 96;
+
+MonoRaster rasterOf(const QString &text)
+{
+    return messageRaster(displayLines(text, messageFont(Dpi), MemoTextWidth));
+}
+
+QStringList textsOf(const QList<DisplayLine> &lines)
+{
+    QStringList texts;
+    for (const DisplayLine &line : lines)
+        texts << line.text;
+    return texts;
+}
+
+// The rows of the raster from `from` up to `to` that hold any black pixel.
+bool inkInRows(const MonoRaster &raster, int from, int to)
+{
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            if (raster.isBlack(x, y))
+                return true;
+    return false;
+}
+
+bool inkInColumns(const MonoRaster &raster, int from, int to)
+{
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = from; x < to; ++x)
+            if (raster.isBlack(x, y))
+                return true;
+    return false;
+}
+
+const QString DefaultText = QStringLiteral("A mathematician is a machine for turning coffee into theorems.");
+
+} // namespace
+
+class TestMessageRaster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontIsBoldVerdanaElevenPoints();
+    void emptyTextIsWhite();
+    void shortTextLiesInTheFirstLinesBand();
+    void onlySixLinesReachTheRaster();
+    void linesFitTheMemoAndLoseNoText_data();
+    void linesFitTheMemoAndLoseNoText();
+    void pastedLineBreaksStartNewLines();
+    void longTextBreaksLikeItsHead();
+    void sameTextSameRasterWhateverRanBefore();
+    void anyTextIsDrawn_data();
+    void anyTextIsDrawn();
+};
+
+void TestMessageRaster::fontIsBoldVerdanaElevenPoints()
+{
+    QCOMPARE(pixelHeight(11, 96), 15);
+    QCOMPARE(pixelHeight(10, 96), 13);
+    QCOMPARE(pixelHeight(11, 120), 18);
+    const QFont font = messageFont(Dpi);
+    QCOMPARE(font.family(), QStringLiteral("Verdana"));
+    QCOMPARE(font.pixelSize(), 15);
+    QVERIFY(font.bold());
+    QCOMPARE(font.styleStrategy(), QFont::NoAntialias);
+}
+
+void TestMessageRaster::emptyTextIsWhite()
+{
+    QCOMPARE(rasterOf(QString()).blackCount(), 0);
+    QCOMPARE(rasterOf(QStringLiteral(" ")).blackCount(), 0);
+}
+
+void TestMessageRaster::shortTextLiesInTheFirstLinesBand()
+{
+    const MonoRaster raster = rasterOf(QStringLiteral("Bild"));
+    const int cellHeight = QFontMetrics(messageFont(Dpi)).height();
+    QVERIFY(inkInRows(raster, 5, 5 + cellHeight));
+    QVERIFY(!inkInRows(raster, 0, 5));
+    QVERIFY(!inkInRows(raster, 5 + cellHeight, 100));
+    QVERIFY(!inkInColumns(raster, 0, 5));
+}
+
+void TestMessageRaster::onlySixLinesReachTheRaster()
+{
+    const MonoRaster eight = rasterOf(QStringLiteral("Wg1\nWg2\nWg3\nWg4\nWg5\nWg6\nWg7\nWg8"));
+    const MonoRaster five = rasterOf(QStringLiteral("Wg1\nWg2\nWg3\nWg4\nWg5"));
+    // Line 5's cell starts at y 90: above it only lines 0 to 4 show, whole.
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 200; ++x)
+            QCOMPARE(eight.isBlack(x, y), five.isBlack(x, y));
+    QVERIFY(inkInRows(eight, 90, 100));
+    QCOMPARE(eight, rasterOf(QStringLiteral("Wg1\nWg2\nWg3\nWg4\nWg5\nWg6")));
+}
+
+void TestMessageRaster::linesFitTheMemoAndLoseNoText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default text") << DefaultText;
+    QTest::newRow("one 500-letter word") << QString(500, QLatin1Char('m'));
+    QTest::newRow("many short words") << QStringLiteral("ab cd ef gh ij kl mn op qr st uv wx yz ").repeated(20);
+}
+
+void TestMessageRaster::linesFitTheMemoAndLoseNoText()
+{
+    QFETCH(QString, text);
+    const QFont font = messageFont(Dpi);
+    const QStringList lines = textsOf(displayLines(text, font, MemoTextWidth));
+    QVERIFY(lines.size() > 1 && lines.size() <= VisibleLines);
+    for (const QString &line : lines)
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(line.trimmed()) <= MemoTextWidth, qPrintable(line));
+    QVERIFY(text.startsWith(lines.join(QString())));
+}
+
+void TestMessageRaster::pastedLineBreaksStartNewLines()
+{
+    const QStringList lines = textsOf(displayLines(QStringLiteral("one\r\ntwo\nthree\rfour"), messageFont(Dpi), MemoTextWidth));
+    QCOMPARE(lines, QStringList({"one", "two", "three", "four"}));
+}
+
+void TestMessageRaster::longTextBreaksLikeItsHead()
+{
+    const QFont font = messageFont(Dpi);
+    const QString longText = (DefaultText + ' ').repeated(600).left(32767);
+    QCOMPARE(textsOf(displayLines(longText, font, MemoTextWidth)), textsOf(displayLines(longText.left(2000), font, MemoTextWidth)));
+    QCOMPARE(displayLines(longText, font, MemoTextWidth).size(), VisibleLines);
+}
+
+void TestMessageRaster::sameTextSameRasterWhateverRanBefore()
+{
+    const MonoRaster first = rasterOf(DefaultText);
+    rasterOf(QStringLiteral("Übermorgen ist auch ein Tag"));
+    rasterOf(QString(3000, QLatin1Char('x')));
+    QCOMPARE(rasterOf(DefaultText), first);
+}
+
+void TestMessageRaster::anyTextIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inked");
+    QTest::newRow("32767 characters") << QString(32767, QLatin1Char('a')) << true;
+    QTest::newRow("tabs and line breaks") << QStringLiteral("one\ttwo\r\nthree\nfour\rfive") << true;
+    QTest::newRow("only line breaks") << QStringLiteral("\n\n\r\n") << false;
+    QTest::newRow("combining marks") << QStringLiteral("e") + QString(2000, QChar(0x0301)) << true;
+    QTest::newRow("right-to-left") << QStringLiteral("שלום עולם مرحبا بالعالم") << true;
+    QTest::newRow("emoji") << QStringLiteral("\U0001F600\U0001F44D\U0001F3FD") << true;
+    QTest::newRow("CJK") << QStringLiteral("数学家是把咖啡变成定理的机器") << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << true;
+}
+
+void TestMessageRaster::anyTextIsDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inked);
+    QCOMPARE(rasterOf(text).blackCount() > 0, inked);
+}
+
+QTEST_MAIN(TestMessageRaster)
+#include "test_messageraster.moc"

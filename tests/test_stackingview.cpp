@@ -1,0 +1,149 @@
+#include "keyshare.h"
+#include "linebreaker.h"
+#include "messageraster.h"
+#include "shareencoder.h"
+#include "stackingview.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+constexpr int Dpi = 96;
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+
+// The captions' character cells, which no share pixel test looks into.
+bool inCaption(int x, int y, int x0)
+{
+    return x >= x0 && x < x0 + 60 && ((y >= 25 && y < 45) || (y >= 285 && y < 305));
+}
+
+bool covers(const MonoRaster &share, int x, int y, QPoint at)
+{
+    const int sx = x - at.x();
+    const int sy = y - at.y();
+    return sx >= 0 && sx < share.width() && sy >= 0 && sy < share.height() && share.isBlack(sx, sy);
+}
+
+} // namespace
+
+class TestStackingView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stacksBothSharesAtTheirPlaces_data();
+    void stacksBothSharesAtTheirPlaces();
+    void revealsOnlyBlockOnBlock_data();
+    void revealsOnlyBlockOnBlock();
+    void captionIsDrawnOverShare2();
+
+private:
+    MonoRaster key;
+    MonoRaster message;
+    MonoRaster share2;
+};
+
+void TestStackingView::initTestCase()
+{
+    key = shippedKeyShare();
+    message = messageRaster(displayLines(QStringLiteral("A mathematician is a machine for turning coffee into theorems."),
+                                         messageFont(Dpi), MemoTextWidth));
+    share2 = encodeShare(key, message);
+}
+
+void TestStackingView::stacksBothSharesAtTheirPlaces_data()
+{
+    QTest::addColumn<int>("bild2Top");
+    QTest::addColumn<int>("width");
+    QTest::newRow("block on block at 50") << 50 << 540;
+    QTest::newRow("one row lower at 51") << 51 << 540;
+    QTest::newRow("start position 310") << 310 << 540;
+    QTest::newRow("just below the view at 550") << 550 << 540;
+    QTest::newRow("far below at 100000") << 100000 << 540;
+    QTest::newRow("far above at -1000") << -1000 << 540;
+    QTest::newRow("only its last row at -199") << -199 << 540;
+    QTest::newRow("half off the bottom at 450") << 450 << 540;
+    QTest::newRow("wider view centres the shares") << 310 << 741;
+    QTest::newRow("narrower view clips both sides") << 50 << 300;
+}
+
+// Every pixel outside the captions is black exactly where either share,
+// the key share at (x0, 50) or share 2 at (x0, bild2Top), has a black pixel.
+void TestStackingView::stacksBothSharesAtTheirPlaces()
+{
+    QFETCH(int, bild2Top);
+    QFETCH(int, width);
+    const QImage view = stackingView(key, share2, bild2Top, QSize(width, 550), Dpi);
+    QCOMPARE(view.size(), QSize(width, 550));
+    QCOMPARE(view.format(), QImage::Format_RGB32);
+    const int x0 = (width - 400) / 2;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            if (inCaption(x, y, x0))
+                continue;
+            const bool black = covers(key, x, y, {x0, 50}) || covers(share2, x, y, {x0, bild2Top});
+            if (view.pixel(x, y) != (black ? Black : White))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+}
+
+void TestStackingView::revealsOnlyBlockOnBlock_data()
+{
+    QTest::addColumn<int>("bild2Top");
+    QTest::addColumn<double>("contrast");
+    QTest::newRow("50: block on block, the text reads dark on grey") << 50 << 2.0;
+    // A pattern's two rows are each other's complement, so one row off the
+    // top half of every message block is lighter than the ground.
+    QTest::newRow("51: one row off, a faint negative") << 51 << -1.0;
+    QTest::newRow("49: one row off, a faint negative") << 49 << -1.0;
+    QTest::newRow("52: a block off, no text") << 52 << 0.0;
+    QTest::newRow("60: no text") << 60 << 0.0;
+}
+
+// How many more of its four pixels a message block has covered than a
+// background block, on average over the stacked key share. Block on block,
+// every message block is fully covered and every other block half.
+void TestStackingView::revealsOnlyBlockOnBlock()
+{
+    QFETCH(int, bild2Top);
+    QFETCH(double, contrast);
+    const QImage view = stackingView(key, share2, bild2Top, QSize(540, 550), Dpi);
+    double text = 0, ground = 0;
+    int textBlocks = 0, groundBlocks = 0;
+    for (int by = 3; by < 100; ++by)
+        for (int bx = 3; bx < 200; ++bx) {
+            int covered = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    covered += view.pixel(70 + 2 * bx + dx, 50 + 2 * by + dy) == Black;
+            if (bild2Top == KeyShareTop)
+                QCOMPARE(covered, message.isBlack(bx, by) ? 4 : 2);
+            (message.isBlack(bx, by) ? text : ground) += covered;
+            ++(message.isBlack(bx, by) ? textBlocks : groundBlocks);
+        }
+    const double measured = text / textBlocks - ground / groundBlocks;
+    QVERIFY2(qAbs(measured - contrast) < 0.25, qPrintable(QString::number(measured)));
+}
+
+void TestStackingView::captionIsDrawnOverShare2()
+{
+    const QImage alone = stackingView(key, share2, 100000, QSize(540, 550), Dpi);
+    const QImage over = stackingView(key, share2, 270, QSize(540, 550), Dpi);
+    int glyphPixels = 0;
+    for (int y = 285; y < 305; ++y)
+        for (int x = 70; x < 130; ++x) {
+            if (alone.pixel(x, y) == Black) {
+                QCOMPARE(over.pixel(x, y), Black);
+                glyphPixels += !share2.isBlack(x - 70, y - 270);
+            } else if (alone.pixel(x, y) == White) {
+                QCOMPARE(over.pixel(x, y) == Black, share2.isBlack(x - 70, y - 270));
+            }
+        }
+    QVERIFY(glyphPixels > 20); // the caption's black shows where share 2 is white
+}
+
+QTEST_MAIN(TestStackingView)
+#include "test_stackingview.moc"
