@@ -1,0 +1,21 @@
+#include "errorbox.h"
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The window is laid out in pixels and stays so whatever the screen's dpi.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    // The display name stays unset: Qt would append it to the window's caption.
+    QApplication::setApplicationName(QStringLiteral("Velunor"));
+    try {
+        TForm1 Form1;
+        Form1.show();
+        return app.exec();
+    } catch (const std::exception &failure) {
+        showErrorBox(nullptr, QString::fromLocal8Bit(failure.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,129 @@
+#include "tform1.h"
+
+#include "dragstate.h"
+#include "errorbox.h"
+#include "fonts.h"
+#include "keyshare.h"
+#include "linebreaker.h"
+#include "messageraster.h"
+#include "shareencoder.h"
+#include "stackingview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int StartTop = 310;          // share 2's y after activation: below the key share
+constexpr int WindowFontPixels = 13;   // the window's "Verdana", in pixels whatever the dpi
+constexpr int HintFontPixels = 12;     // L64's own "Verdana"
+const QSize ClientSize(540, 620);
+const QPoint WindowPosition(431, 40);
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    applyFonts();
+    setFixedSize(ClientSize);
+    move(WindowPosition);
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    I1->setPicture(shippedKeyShare());
+
+    Edit0->setFocus();
+    Edit0->selectAll();
+    // The initial text is already set, so the first run of the pipeline is the first paint.
+    connect(Edit0, &QLineEdit::textChanged, this, &TForm1::Edit0Change);
+    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::Edit0Change);
+    connect(PaintBox1, &TPaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(PaintBox1, &TPaintBox::mouseMove, this, &TForm1::PaintBox1MouseMove);
+    connect(PaintBox1, &TPaintBox::mouseUp, this, &TForm1::PaintBox1MouseUp);
+}
+
+// Designer keeps fonts in points; these are pixel heights.
+void TForm1::applyFonts()
+{
+    setFont(verdana(WindowFontPixels));
+    L64->setFont(verdana(HintFontPixels));
+    Memo1->setFont(messageFont(logicalDpiY()));
+}
+
+void TForm1::Edit0Change()
+{
+    // Qt draws only inside a paint event: outside one, a synchronous repaint
+    // calls back here with the canvas, so the picture changes at once.
+    if (QPainter *canvas = PaintBox1->canvas())
+        runPipeline(*canvas);
+    else
+        PaintBox1->repaint();
+}
+
+void TForm1::runPipeline(QPainter &canvas)
+{
+    try {
+        const QList<DisplayLine> lines = displayLines(Edit0->text(), Memo1->font(), MemoTextWidth);
+        I2->setPicture(encodeShare(I1->picture(), messageRaster(lines)));
+        canvas.drawImage(0, 0, stackingView(I1->picture(), I2->picture(), Bild2Top, PaintBox1->size(),
+                                            PaintBox1->logicalDpiY()));
+    } catch (const std::exception &failure) {
+        Dragging = false;
+        reportFailure(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+// The box waits until the paint event is over: a modal loop inside it would
+// paint again before this paint had ended.
+void TForm1::reportFailure(const QString &message)
+{
+    if (failureReportPending)
+        return;
+    failureReportPending = true;
+    QTimer::singleShot(0, this, [this, message] {
+        showErrorBox(this, message);
+        failureReportPending = false;
+    });
+}
+
+void TForm1::PaintBox1MouseDown(QMouseEvent *event)
+{
+    LastMouseY = event->position().toPoint().y();
+    Dragging = true;
+}
+
+void TForm1::PaintBox1MouseMove(QMouseEvent *event)
+{
+    if (!Dragging)
+        return;
+    const int y = event->position().toPoint().y();
+    Bild2Top = std::max(KeyShareTop, Bild2Top + (y - LastMouseY));
+    LastMouseY = y;
+    Edit0Change();
+}
+
+void TForm1::PaintBox1MouseUp(QMouseEvent *)
+{
+    Dragging = false;
+}
+
+void TForm1::FormActivate()
+{
+    Bild2Top = StartTop;
+    Dragging = false;
+}
+
+// Qt activates the window again whenever it comes back from another
+// program, and without a window manager never at all; the start position is
+// set once, before the first paint.
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!activated) {
+        activated = true;
+        FormActivate();
+    }
+    QWidget::showEvent(event);
+}
