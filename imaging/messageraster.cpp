@@ -1,11 +1,11 @@
 #include "messageraster.h"
 
 #include "fonts.h"
+#include "newimage.h"
 
 #include <QImage>
 #include <QPainter>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -15,9 +15,7 @@ constexpr int LinePitch = 17; // pixels from one line's top to the next, whateve
 
 QImage drawLines(const QList<DisplayLine> &lines)
 {
-    QImage canvas(MessageWidth, MessageHeight, QImage::Format_Grayscale8);
-    if (canvas.isNull())
-        throw std::bad_alloc();
+    QImage canvas = newImage(QSize(MessageWidth, MessageHeight), QImage::Format_Grayscale8, "message raster");
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setPen(Qt::black);

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "monoraster.h"
+#include "newimage.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -97,9 +97,7 @@ void drawCaptions(QImage &view, int x0, int dpi)
 QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top,
                     const QSize &size, int dpi)
 {
-    QImage view(size, QImage::Format_RGB32);
-    if (view.isNull())
-        throw std::bad_alloc();
+    QImage view = newImage(size, QImage::Format_RGB32, "view");
     view.fill(WhitePixel);
     const int x0 = (view.width() - keyShare.width()) / 2;
     drawRaster(view, keyShare, QPoint(x0, KeyShareTop), false);

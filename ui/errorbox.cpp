@@ -1,6 +1,5 @@
 #include "errorbox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 QString errorBoxText(const QString &message)
@@ -12,7 +11,7 @@ QString errorBoxText(const QString &message)
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), errorBoxText(message),
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, errorBoxText(message),
                     QMessageBox::Ok, parent);
     box.exec();
 }

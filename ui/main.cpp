@@ -9,13 +9,13 @@ int main(int argc, char *argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     // The display name stays unset: Qt would append it to the window's caption.
-    QApplication::setApplicationName(QStringLiteral("Velunor"));
+    QApplication::setApplicationName(ApplicationTitle);
     try {
         TForm1 Form1;
         Form1.show();
         return app.exec();
     } catch (const std::exception &failure) {
-        showErrorBox(nullptr, QString::fromLocal8Bit(failure.what()));
+        showErrorBox(nullptr, QString::fromUtf8(failure.what()));
         return 1;
     }
 }

@@ -72,7 +72,7 @@ void TForm1::runPipeline(QPainter &canvas)
                                             PaintBox1->logicalDpiY()));
     } catch (const std::exception &failure) {
         Dragging = false;
-        reportFailure(QString::fromLocal8Bit(failure.what()));
+        reportFailure(QString::fromUtf8(failure.what()));
     }
 }
 

@@ -12,7 +12,6 @@ class QMouseEvent;
 class TForm1 : public QWidget, private Ui::TForm1
 {
     Q_OBJECT
-    friend class TestWindow;
 
 public:
     // Loads the key share into I1; throws std::runtime_error when it cannot.
