@@ -1,7 +1,7 @@
 #include "messageraster.h"
 
 #include "fonts.h"
-#include "newimage.h"
+#include "allocation.h"
 
 #include <QImage>
 #include <QPainter>

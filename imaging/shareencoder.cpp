@@ -1,5 +1,6 @@
 #include "shareencoder.h"
 
+#include "allocation.h"
 #include "keyshare.h"
 #include "messageraster.h"
 
@@ -33,7 +34,7 @@ MonoRaster encodeShare(const MonoRaster &keyShare, const MonoRaster &message)
 
     // Every key share block is PatternA or PatternB, and each is the other's
     // complement: flipping the block's four bits writes the other pattern.
-    MonoRaster share = keyShare;
+    MonoRaster share = copyOf(keyShare, "share 2");
     const quint64 encodedColumns = ~quint64(0) << FirstEncoded;
     for (int y = FirstEncoded; y < MessageHeight; ++y) {
         const quint64 *black = message.row(y);

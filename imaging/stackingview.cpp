@@ -2,7 +2,7 @@
 
 #include "fonts.h"
 #include "monoraster.h"
-#include "newimage.h"
+#include "allocation.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,3 +1,4 @@
+#include "allocation.h"
 #include "dragstate.h"
 #include "errorbox.h"
 #include "keyshare.h"
@@ -10,6 +11,7 @@
 #include "tpaintbox.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -53,9 +55,12 @@ private slots:
     void startsWithTheQuotationSelectedAndBild2At310();
     void windowIsFixedAt540By620();
     void typingReplacesTheSelectionAndEncodesAtOnce();
+    void anyPastedTextIsEncodedAndShown_data();
+    void anyPastedTextIsEncodedAndShown();
     void repaintAndShowingAgainKeepBild2Top();
     void drags_data();
     void drags();
+    void failureShowsABoxAndTheNextEventDrawsAgain_data();
     void failureShowsABoxAndTheNextEventDrawsAgain();
     void errorBoxText_data();
     void errorBoxText();
@@ -147,6 +152,38 @@ void TestWindow::typingReplacesTheSelectionAndEncodesAtOnce()
              expectedView(DefaultText, 310));
 }
 
+void TestWindow::anyPastedTextIsEncodedAndShown_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("length"); // of the field's text afterwards
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("a single space") << " " << 1;
+    QTest::newRow("the most the field holds") << QString(32767, 'w') << 32767;
+    QTest::newRow("more than the field holds") << QString(40000, 'w') << 32767;
+    QTest::newRow("one 500-letter word") << QString(500, 'm') << 500;
+    QTest::newRow("tabs and line breaks") << "eins\tzwei\r\ndrei\nvier" << 20;
+    QTest::newRow("combining marks") << "Cafe\u0301 n\u0303 a\u0308\u0308\u0308" << 13;
+    QTest::newRow("right-to-left") << "שלום עולם" << 9;
+    QTest::newRow("emoji") << "Kaffee \u2615 \U0001F600" << 11;
+    QTest::newRow("CJK") << "数学家是把咖啡变成定理的机器" << 14;
+}
+
+// Pasted over the selected quotation, any text replaces it, is encoded at
+// once and shown; the long ones cost no more than a line's worth.
+void TestWindow::anyPastedTextIsEncodedAndShown()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, length);
+    auto *edit = part<QLineEdit>("Edit0");
+    QApplication::clipboard()->setText(pasted);
+    paints = 0;
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), length);
+    QCOMPARE(paints, 1);
+    QCOMPARE(part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             expectedView(edit->text(), 310));
+}
+
 void TestWindow::repaintAndShowingAgainKeepBild2Top()
 {
     auto *box = part<TPaintBox>("PaintBox1");
@@ -164,66 +201,93 @@ void TestWindow::repaintAndShowingAgainKeepBild2Top()
 
 void TestWindow::drags_data()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<int>("pressAt"); // -1: no press
-    QTest::addColumn<bool>("releaseFirst");
-    QTest::addColumn<QList<int>>("movesTo");
+    // Steps: "press B y", "release B y", "double B y" (the second press of a
+    // double click) with B one of L, R, M; "move y". All at x 200 of the box.
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("bild2Top");
 
-    QTest::newRow("up past the bound holds at 50") << Qt::LeftButton << 400 << false << QList<int>{100} << 50;
-    QTest::newRow("no dead zone: back down by 10") << Qt::LeftButton << 400 << false << QList<int>{100, 110} << 60;
-    QTest::newRow("exactly onto the key share") << Qt::LeftButton << 300 << false << QList<int>{40} << 50;
-    QTest::newRow("down by 300 to 610") << Qt::LeftButton << 100 << false << QList<int>{400} << 610;
-    QTest::newRow("over the panel, below the box") << Qt::LeftButton << 500 << false << QList<int>{600} << 410;
-    QTest::newRow("above the window") << Qt::LeftButton << 300 << false << QList<int>{-100, 200} << 350;
-    QTest::newRow("right button drags too") << Qt::RightButton << 300 << false << QList<int>{350} << 360;
-    QTest::newRow("middle button drags too") << Qt::MiddleButton << 300 << false << QList<int>{290} << 300;
-    QTest::newRow("a move without a press") << Qt::NoButton << -1 << false << QList<int>{100} << 310;
-    QTest::newRow("after the release nothing moves") << Qt::LeftButton << 400 << true << QList<int>{100} << 310;
+    QTest::newRow("up past the bound holds at 50") << QStringList{"press L 400", "move 100"} << 50;
+    QTest::newRow("no dead zone: back down by 10") << QStringList{"press L 400", "move 100", "move 110"} << 60;
+    QTest::newRow("exactly onto the key share") << QStringList{"press L 300", "move 40"} << 50;
+    QTest::newRow("down by 300 to 610") << QStringList{"press L 100", "move 400"} << 610;
+    QTest::newRow("100000 down and back") << QStringList{"press L 0", "move 100000", "move 0"} << 310;
+    QTest::newRow("over the panel, below the box") << QStringList{"press L 500", "move 600"} << 410;
+    QTest::newRow("above the window and back") << QStringList{"press L 300", "move -100", "move 200"} << 350;
+    QTest::newRow("right button drags too") << QStringList{"press R 300", "move 350"} << 360;
+    QTest::newRow("middle button drags too") << QStringList{"press M 300", "move 290"} << 300;
+    QTest::newRow("second press of a double click") << QStringList{"double L 300", "move 280"} << 290;
+    QTest::newRow("a press during a drag restarts from it") << QStringList{"press L 300", "press R 200", "move 150"} << 260;
+    QTest::newRow("a move without a press") << QStringList{"move 100"} << 310;
+    QTest::newRow("after the release nothing moves") << QStringList{"press L 400", "release L 400", "move 100"} << 310;
+    QTest::newRow("a release outside the window ends it") << QStringList{"press R 300", "move 700", "release R 700", "move 100"} << 710;
+    QTest::newRow("any button's release ends it") << QStringList{"press L 300", "press R 300", "release R 300", "move 100"} << 310;
 }
 
+// Plays the steps on the paint box through Qt's event delivery: after a
+// press, moves and the release reach the box wherever the pointer is.
 void TestWindow::drags()
 {
-    QFETCH(Qt::MouseButton, button);
-    QFETCH(int, pressAt);
-    QFETCH(bool, releaseFirst);
-    QFETCH(QList<int>, movesTo);
+    QFETCH(QStringList, steps);
     QFETCH(int, bild2Top);
 
     auto *box = part<TPaintBox>("PaintBox1");
-    if (pressAt >= 0)
-        QTest::mousePress(box, button, {}, QPoint(200, pressAt));
-    if (releaseFirst)
-        QTest::mouseRelease(box, button, {}, QPoint(200, pressAt));
+    const QMap<QString, Qt::MouseButton> buttons{{"L", Qt::LeftButton}, {"R", Qt::RightButton}, {"M", Qt::MiddleButton}};
     paints = 0;
-    for (int y : movesTo)
-        QTest::mouseMove(box, QPoint(200, y));
+    int expectedPaints = 0;
+    for (const QString &step : steps) {
+        const QStringList words = step.split(' ');
+        const QPoint at(200, words.last().toInt());
+        if (words[0] == "press")
+            QTest::mousePress(box, buttons[words[1]], {}, at);
+        else if (words[0] == "release")
+            QTest::mouseRelease(box, buttons[words[1]], {}, at);
+        else if (words[0] == "double")
+            QTest::mouseDClick(box, buttons[words[1]], {}, at);
+        else if (words[0] == "move") {
+            expectedPaints += Dragging;
+            QTest::mouseMove(box, at);
+        }
+    }
     QCOMPARE(Bild2Top, bild2Top);
-    QCOMPARE(paints, Dragging ? movesTo.size() : 0);
+    QCOMPARE(paints, expectedPaints); // each drag step draws at once; other moves draw nothing
     QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expectedView(DefaultText, bild2Top));
-    if (!releaseFirst && pressAt >= 0)
-        QTest::mouseRelease(box, button, {}, QPoint(200, movesTo.last()));
-    QVERIFY(!Dragging);
+}
+
+void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain_data()
+{
+    QTest::addColumn<QString>("raster"); // whose allocation fails; empty: a view too large to allocate
+    QTest::addColumn<QString>("message");
+    QTest::newRow("message raster") << "message raster" << "Not enough memory for the message raster of 200 × 100 pixels.";
+    QTest::newRow("share 2") << "share 2" << "Not enough memory for the share 2 of 400 × 200 pixels.";
+    QTest::newRow("view") << "view" << "Not enough memory for the view of 540 × 550 pixels.";
+    QTest::newRow("a view too large") << "" << "Not enough memory for the view of 16777215 × 16777215 pixels.";
 }
 
 void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain()
 {
+    QFETCH(QString, raster);
+    QFETCH(QString, message);
     auto *box = part<TPaintBox>("PaintBox1");
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 300));
-    // A view too large to allocate makes the next run of the pipeline fail.
-    box->resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QByteArray name = raster.toLatin1();
+    if (raster.isEmpty())
+        box->resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    else
+        failNextAllocation(name.constData());
     BoxSeen seen;
     answerNextBox(&seen);
     QTest::mouseMove(box, QPoint(200, 290));
     QVERIFY(!Dragging);
     QTRY_COMPARE(seen.title, QStringLiteral("Velunor"));
-    QCOMPARE(seen.text, QStringLiteral("Not enough memory for the view of 16777215 × 16777215 pixels."));
+    QCOMPARE(seen.text, message);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(form->isVisible());
 
     box->resize(540, 550);
     QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_Q);
     QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expectedView(QStringLiteral("q"), 300));
+    QTest::mouseMove(box, QPoint(200, 100));
+    QCOMPARE(Bild2Top, 300); // the drag ended with the failure
 }
 
 void TestWindow::errorBoxText_data()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+class MonoRaster;
+
+// Every raster that a run of the pipeline creates is allocated here, so that
+// one that cannot be had ends the run with a message naming it instead of a
+// crash: std::runtime_error "Not enough memory for the <name> of W × H pixels".
+
+QImage newImage(const QSize &size, QImage::Format format, const char *name);
+MonoRaster copyOf(const MonoRaster &raster, const char *name);
+
+// For tests: the next allocation of the raster of that name fails as if
+// memory had run out.
+void failNextAllocation(const char *name);
