@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds Velunor and runs every test.
+# Builds Velunor and runs every test, then builds it again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 ensure_packages
+
 build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j2
+
+build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUNOR_SANITIZE=ON
+# A raster too large to allocate must fail as malloc does, with null, which
+# the program reports; every other report aborts the test that caused it.
+ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j2
