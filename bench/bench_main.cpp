@@ -1,8 +1,10 @@
 // Runs every benchmark, then prints each case's time as a ratio to the
 // floor measured in the same run, BM_Floor: what any implementation must do
-// per frame at the least. With repetitions, the ratios are of the medians.
+// per frame at the least. With repetitions, the ratios are of the fastest
+// repetition of each, the one least disturbed by whatever else the machine did.
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -15,9 +17,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
-                seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const auto [known, added] = seconds.emplace(run.run_name.str(), run.GetAdjustedRealTime());
+            known->second = std::min(known->second, run.GetAdjustedRealTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }

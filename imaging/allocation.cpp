@@ -2,18 +2,17 @@
 
 #include "monoraster.h"
 
-#include <cstring>
 #include <new>
 #include <stdexcept>
 
 namespace {
 
-const char *injectedFailure = nullptr;
+QByteArray injectedFailure;
 
 void require(bool allocated, const char *name, const QSize &size)
 {
-    if (injectedFailure && std::strcmp(injectedFailure, name) == 0) {
-        injectedFailure = nullptr;
+    if (!injectedFailure.isEmpty() && injectedFailure == name) {
+        injectedFailure.clear();
         allocated = false;
     }
     if (!allocated)
@@ -24,26 +23,38 @@ void require(bool allocated, const char *name, const QSize &size)
                                      .toStdString());
 }
 
+// Makes a raster with `make`, which throws std::bad_alloc when memory runs out.
+template<class Make>
+MonoRaster allocate(const char *name, const QSize &size, Make make)
+{
+    MonoRaster raster;
+    bool allocated = true;
+    try {
+        raster = make();
+    } catch (const std::bad_alloc &) {
+        allocated = false;
+    }
+    require(allocated, name, size);
+    return raster;
+}
+
 } // namespace
 
 QImage newImage(const QSize &size, QImage::Format format, const char *name)
 {
     QImage image(size, format);
-    require(!image.isNull(), name, size);
+    require(!image.isNull() || size.isEmpty(), name, size);
     return image;
+}
+
+MonoRaster newRaster(const QSize &size, const char *name)
+{
+    return allocate(name, size, [&] { return MonoRaster(size.width(), size.height()); });
 }
 
 MonoRaster copyOf(const MonoRaster &raster, const char *name)
 {
-    MonoRaster copy;
-    bool allocated = true;
-    try {
-        copy = raster;
-    } catch (const std::bad_alloc &) {
-        allocated = false;
-    }
-    require(allocated, name, QSize(raster.width(), raster.height()));
-    return copy;
+    return allocate(name, QSize(raster.width(), raster.height()), [&] { return raster; });
 }
 
 void failNextAllocation(const char *name)

@@ -1,7 +1,7 @@
 #include "messageraster.h"
 
-#include "fonts.h"
 #include "allocation.h"
+#include "fonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,11 +17,13 @@ QImage drawLines(const QList<DisplayLine> &lines)
 {
     QImage canvas = newImage(QSize(MessageWidth, MessageHeight), QImage::Format_Grayscale8, "message raster");
     canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setPen(Qt::black);
-    for (int k = 0; k < lines.size(); ++k)
-        for (const QGlyphRun &run : lines[k].glyphs)
-            painter.drawGlyphRun(QPointF(LineLeft, FirstTop + LinePitch * k), run);
+    {
+        QPainter painter(&canvas);
+        painter.setPen(Qt::black);
+        for (int k = 0; k < lines.size(); ++k)
+            for (const QGlyphRun &run : lines[k].glyphs)
+                painter.drawGlyphRun(QPointF(LineLeft, FirstTop + LinePitch * k), run);
+    }
     return canvas;
 }
 
@@ -53,7 +55,7 @@ QFont messageFont(int dpi)
 MonoRaster messageRaster(const QList<DisplayLine> &lines)
 {
     const QImage canvas = drawLines(lines);
-    MonoRaster message(MessageWidth, MessageHeight);
+    MonoRaster message = newRaster(QSize(MessageWidth, MessageHeight), "message raster");
     for (int y = 0; y < MessageHeight; ++y) {
         const uchar *grey = canvas.constScanLine(y);
         for (int x = 0; x < MessageWidth; x += 8)

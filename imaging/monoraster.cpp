@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 MonoRaster::MonoRaster(int width, int height)
-    : w(width), h(height), stride((width + 63) / 64)
 {
     if (width < 0 || height < 0)
         throw std::invalid_argument("A raster cannot have a negative size");
+    w = width;
+    h = height;
+    stride = int((qint64(width) + 63) / 64);
     bits.assign(std::size_t(stride) * height, 0);
 }
 

@@ -40,16 +40,12 @@ MonoRaster encodeShare(const MonoRaster &keyShare, const MonoRaster &message)
         const quint64 *black = message.row(y);
         quint64 *top = share.row(2 * y);
         quint64 *bottom = share.row(2 * y + 1);
-        for (int w = 0; w < message.wordsPerRow(); ++w) {
-            const quint64 bits = w == 0 ? black[w] & encodedColumns : black[w];
-            const quint64 low = doubled(quint32(bits));
-            const quint64 high = doubled(quint32(bits >> 32));
-            top[2 * w] ^= low;
-            bottom[2 * w] ^= low;
-            if (2 * w + 1 < share.wordsPerRow()) {
-                top[2 * w + 1] ^= high;
-                bottom[2 * w + 1] ^= high;
-            }
+        // Share word w holds the blocks of message pixels 32w to 32w + 31.
+        for (int w = 0; w < share.wordsPerRow(); ++w) {
+            const quint64 bits = black[w / 2] & (w / 2 == 0 ? encodedColumns : ~quint64(0));
+            const quint64 blocks = doubled(quint32(bits >> (32 * (w % 2))));
+            top[w] ^= blocks;
+            bottom[w] ^= blocks;
         }
     }
     return share;

@@ -36,40 +36,51 @@ const std::array<EightPixels, 256> &pixelsOfByte()
 }
 
 template<bool Transparent>
-void drawPixel(QRgb *out, bool black)
+void drawPixel(QRgb *out, QRgb pixel)
 {
-    const QRgb pixel = black ? BlackPixel : WhitePixel;
     *out = Transparent ? *out & pixel : pixel;
 }
 
 // Draws row y of the raster, columns [from, to), at view pixel `out`: whole
-// bytes of bits eight pixels at a time, the ragged ends one by one.
+// bytes of bits eight pixels at a time, the ragged ends pixel by pixel.
 template<bool Transparent>
-void drawRow(QRgb *__restrict out, const MonoRaster &raster, int y, int from, int to)
+void drawRow(QRgb *out, const MonoRaster &raster, int y, int from, int to)
 {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel x lies in byte x / 8 of a row");
     const auto &table = pixelsOfByte();
     const auto *bytes = reinterpret_cast<const quint8 *>(raster.row(y));
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel x lies in byte x / 8 of a row");
-    int x = from;
-    for (; x < to && (x % 8 != 0 || x + 8 > to); ++x, ++out)
-        drawPixel<Transparent>(out, raster.isBlack(x, y));
-    for (; x + 8 <= to; x += 8, out += 8) {
-        const QRgb *__restrict pixels = table[bytes[x / 8]].data();
-        for (int i = 0; i < 8; ++i)
-            out[i] = Transparent ? out[i] & pixels[i] : pixels[i];
+    const int firstByte = std::min(to, (from + 7) / 8 * 8);
+    const int endOfBytes = std::max(firstByte, to / 8 * 8);
+    const auto pixelByPixel = [&](int begin, int end) {
+        for (int x = begin; x < end; ++x, ++out)
+            drawPixel<Transparent>(out, raster.isBlack(x, y) ? BlackPixel : WhitePixel);
+    };
+    pixelByPixel(from, firstByte);
+    for (int x = firstByte; x < endOfBytes; x += 8, out += 8) {
+        // Through a local copy, which the compiler knows apart from the
+        // table, so that it draws the eight pixels at once.
+        EightPixels pixels = table[bytes[x / 8]];
+        if (Transparent) {
+            EightPixels under;
+            std::memcpy(under.data(), out, sizeof under);
+            for (int i = 0; i < 8; ++i)
+                pixels[i] &= under[i];
+        }
+        std::memcpy(out, pixels.data(), sizeof pixels);
     }
-    for (; x < to; ++x, ++out)
-        drawPixel<Transparent>(out, raster.isBlack(x, y));
+    pixelByPixel(endOfBytes, to);
 }
 
 // Draws the raster with its top-left pixel at `at`; what falls outside the
 // view is dropped.
 void drawRaster(QImage &view, const MonoRaster &raster, QPoint at, bool transparent)
 {
-    const int fromX = std::max(0, -at.x());
-    const int toX = int(std::clamp<qint64>(qint64(view.width()) - at.x(), 0, raster.width()));
-    const int fromY = std::max(0, -at.y());
-    const int toY = int(std::clamp<qint64>(qint64(view.height()) - at.y(), 0, raster.height()));
+    // In 64 bits: `at` may be any int, INT_MIN included.
+    const auto clip = [](qint64 from, int size) { return int(std::clamp<qint64>(from, 0, size)); };
+    const int fromX = clip(-qint64(at.x()), raster.width());
+    const int toX = clip(qint64(view.width()) - at.x(), raster.width());
+    const int fromY = clip(-qint64(at.y()), raster.height());
+    const int toY = clip(qint64(view.height()) - at.y(), raster.height());
     for (int y = fromY; y < toY; ++y) {
         QRgb *out = reinterpret_cast<QRgb *>(view.scanLine(at.y() + y)) + at.x() + fromX;
         if (transparent)
@@ -98,6 +109,8 @@ QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bi
                     const QSize &size, int dpi)
 {
     QImage view = newImage(size, QImage::Format_RGB32, "view");
+    if (view.isNull())
+        return view; // a view of no pixels shows nothing
     view.fill(WhitePixel);
     const int x0 = (view.width() - keyShare.width()) / 2;
     drawRaster(view, keyShare, QPoint(x0, KeyShareTop), false);

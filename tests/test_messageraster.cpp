@@ -3,6 +3,8 @@
 #include "messageraster.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
@@ -52,12 +54,15 @@ class TestMessageRaster : public QObject
 private slots:
     void fontIsBoldVerdanaElevenPoints();
     void emptyTextIsWhite();
+    void drawsEachLineAtItsCell_data();
+    void drawsEachLineAtItsCell();
     void shortTextLiesInTheFirstLinesBand();
     void onlySixLinesReachTheRaster();
     void linesFitTheMemoAndLoseNoText_data();
     void linesFitTheMemoAndLoseNoText();
     void pastedLineBreaksStartNewLines();
-    void longTextBreaksLikeItsHead();
+    void longTextBreaksLikeTheWholeText_data();
+    void longTextBreaksLikeTheWholeText();
     void sameTextSameRasterWhateverRanBefore();
     void anyTextIsDrawn_data();
     void anyTextIsDrawn();
@@ -79,6 +84,37 @@ void TestMessageRaster::emptyTextIsWhite()
 {
     QCOMPARE(rasterOf(QString()).blackCount(), 0);
     QCOMPARE(rasterOf(QStringLiteral(" ")).blackCount(), 0);
+}
+
+void TestMessageRaster::drawsEachLineAtItsCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default text") << DefaultText;
+    QTest::newRow("six lines and more") << QStringLiteral("Wg1\nWg2\nWg3\nWg4\nWg5\nWg6\nWg7");
+    QTest::newRow("umlauts and descenders") << QStringLiteral("Übergröße: jqpy ÄÖÜ");
+    QTest::newRow("CJK") << QStringLiteral("数学家是把咖啡变成定理的机器");
+}
+
+// Line k, drawn on its own in the message font, has the top-left of its
+// character cell at (5, 5 + 17·k): its baseline one ascent lower.
+void TestMessageRaster::drawsEachLineAtItsCell()
+{
+    QFETCH(QString, text);
+    const QFont font = messageFont(Dpi);
+    const QList<DisplayLine> lines = displayLines(text, font, MemoTextWidth);
+    QImage canvas(200, 100, QImage::Format_Grayscale8);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    for (int k = 0; k < lines.size(); ++k)
+        painter.drawText(5, 5 + 17 * k + QFontMetrics(font).ascent(), lines[k].text);
+    painter.end();
+
+    const MonoRaster raster = messageRaster(lines);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (raster.isBlack(x, y) != (canvas.pixelColor(x, y) != Qt::white))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
 }
 
 void TestMessageRaster::shortTextLiesInTheFirstLinesBand()
@@ -128,12 +164,36 @@ void TestMessageRaster::pastedLineBreaksStartNewLines()
     QCOMPARE(lines, QStringList({"one", "two", "three", "four"}));
 }
 
-void TestMessageRaster::longTextBreaksLikeItsHead()
+void TestMessageRaster::longTextBreaksLikeTheWholeText_data()
 {
+    QTest::addColumn<QString>("text");
+    const QString words = (DefaultText + ' ').repeated(600).left(32767);
+    QTest::newRow("32767 characters of words") << words;
+    QTest::newRow("a line break across the first head") << QString(127, 'i') + "\r\n" + words;
+    QTest::newRow("a surrogate pair across the first head") << QString(127, 'i') + "\U0001F600" + words;
+    QTest::newRow("a long word across the first head") << "in " + QString(300, 'l') + ' ' + words;
+    QTest::newRow("narrow letters") << QString(5000, 'i');
+}
+
+// The lines are those of the whole text laid out at once, though only its
+// head is read.
+void TestMessageRaster::longTextBreaksLikeTheWholeText()
+{
+    QFETCH(QString, text);
     const QFont font = messageFont(Dpi);
-    const QString longText = (DefaultText + ' ').repeated(600).left(32767);
-    QCOMPARE(textsOf(displayLines(longText, font, MemoTextWidth)), textsOf(displayLines(longText.left(2000), font, MemoTextWidth)));
-    QCOMPARE(displayLines(longText, font, MemoTextWidth).size(), VisibleLines);
+    QTextLayout layout(QString(text).replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator)), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList whole;
+    layout.beginLayout();
+    for (int k = 0; k < VisibleLines; ++k) {
+        QTextLine line = layout.createLine();
+        line.setLineWidth(MemoTextWidth);
+        whole << layout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    layout.endLayout();
+    QCOMPARE(textsOf(displayLines(text, font, MemoTextWidth)), whole);
 }
 
 void TestMessageRaster::sameTextSameRasterWhateverRanBefore()

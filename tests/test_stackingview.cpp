@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -21,9 +22,9 @@ bool inCaption(int x, int y, int x0)
 
 bool covers(const MonoRaster &share, int x, int y, QPoint at)
 {
-    const int sx = x - at.x();
-    const int sy = y - at.y();
-    return sx >= 0 && sx < share.width() && sy >= 0 && sy < share.height() && share.isBlack(sx, sy);
+    const qint64 sx = qint64(x) - at.x();
+    const qint64 sy = qint64(y) - at.y();
+    return sx >= 0 && sx < share.width() && sy >= 0 && sy < share.height() && share.isBlack(int(sx), int(sy));
 }
 
 } // namespace
@@ -58,16 +59,20 @@ void TestStackingView::stacksBothSharesAtTheirPlaces_data()
 {
     QTest::addColumn<int>("bild2Top");
     QTest::addColumn<int>("width");
-    QTest::newRow("block on block at 50") << 50 << 540;
-    QTest::newRow("one row lower at 51") << 51 << 540;
-    QTest::newRow("start position 310") << 310 << 540;
-    QTest::newRow("just below the view at 550") << 550 << 540;
-    QTest::newRow("far below at 100000") << 100000 << 540;
-    QTest::newRow("far above at -1000") << -1000 << 540;
-    QTest::newRow("only its last row at -199") << -199 << 540;
-    QTest::newRow("half off the bottom at 450") << 450 << 540;
-    QTest::newRow("wider view centres the shares") << 310 << 741;
-    QTest::newRow("narrower view clips both sides") << 50 << 300;
+    QTest::addColumn<int>("x0"); // the shares' left edge
+    QTest::newRow("block on block at 50") << 50 << 540 << 70;
+    QTest::newRow("one row lower at 51") << 51 << 540 << 70;
+    QTest::newRow("start position 310") << 310 << 540 << 70;
+    QTest::newRow("just below the view at 550") << 550 << 540 << 70;
+    QTest::newRow("far below at 100000") << 100000 << 540 << 70;
+    QTest::newRow("as far below as can be") << INT_MAX << 540 << 70;
+    QTest::newRow("far above at -1000") << -1000 << 540 << 70;
+    QTest::newRow("as far above as can be") << INT_MIN << 540 << 70;
+    QTest::newRow("only its last row at -199") << -199 << 540 << 70;
+    QTest::newRow("half off the bottom at 450") << 450 << 540 << 70;
+    QTest::newRow("wider view centres the shares") << 310 << 741 << 170;
+    QTest::newRow("narrower view clips both sides") << 50 << 300 << -50;
+    QTest::newRow("odd narrower width truncates toward zero") << 50 << 299 << -50;
 }
 
 // Every pixel outside the captions is black exactly where either share,
@@ -76,10 +81,10 @@ void TestStackingView::stacksBothSharesAtTheirPlaces()
 {
     QFETCH(int, bild2Top);
     QFETCH(int, width);
+    QFETCH(int, x0);
     const QImage view = stackingView(key, share2, bild2Top, QSize(width, 550), Dpi);
     QCOMPARE(view.size(), QSize(width, 550));
     QCOMPARE(view.format(), QImage::Format_RGB32);
-    const int x0 = (width - 400) / 2;
     for (int y = 0; y < view.height(); ++y)
         for (int x = 0; x < view.width(); ++x) {
             if (inCaption(x, y, x0))

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -211,6 +212,8 @@ void TestWindow::drags_data()
     QTest::newRow("exactly onto the key share") << QStringList{"press L 300", "move 40"} << 50;
     QTest::newRow("down by 300 to 610") << QStringList{"press L 100", "move 400"} << 610;
     QTest::newRow("100000 down and back") << QStringList{"press L 0", "move 100000", "move 0"} << 310;
+    QTest::newRow("no further down than an int goes")
+        << QStringList{"press L -2000000000", "move 2000000000", "move 2000000000"} << INT_MAX;
     QTest::newRow("over the panel, below the box") << QStringList{"press L 500", "move 600"} << 410;
     QTest::newRow("above the window and back") << QStringList{"press L 300", "move -100", "move 200"} << 350;
     QTest::newRow("right button drags too") << QStringList{"press R 300", "move 350"} << 360;

@@ -4,5 +4,5 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 ensure_packages
 build "$root/build"
-[ $# -eq 0 ] && set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+[ $# -eq 0 ] && set -- --benchmark_repetitions=9
 "$root/build/bench/velunor_bench" "$@"

@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -10,12 +11,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
+    std::unique_ptr<TForm1> Form1;
     try {
-        TForm1 Form1;
-        Form1.show();
-        return app.exec();
+        Form1 = std::make_unique<TForm1>();
     } catch (const std::exception &failure) {
         showErrorBox(nullptr, QString::fromUtf8(failure.what()));
         return 1;
     }
+    Form1->show();
+    return app.exec();
 }

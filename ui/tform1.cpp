@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -100,7 +101,8 @@ void TForm1::PaintBox1MouseMove(QMouseEvent *event)
     if (!Dragging)
         return;
     const int y = event->position().toPoint().y();
-    Bild2Top = std::max(KeyShareTop, Bild2Top + (y - LastMouseY));
+    // In 64 bits: above, share 2 is bounded by nothing but the int itself.
+    Bild2Top = int(std::clamp<qint64>(qint64(Bild2Top) + y - LastMouseY, KeyShareTop, INT_MAX));
     LastMouseY = y;
     Edit0Change();
 }
