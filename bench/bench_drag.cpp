@@ -1,5 +1,6 @@
 // One drag step through Qt's real event path: a mouse move delivered to the
 // paint box, the handler, the synchronous repaint, the pipeline and the paint.
+#include "keyshare.h"
 #include "tform1.h"
 #include "tpaintbox.h"
 
@@ -19,7 +20,7 @@ void send(QWidget *widget, QEvent::Type type, int y)
 
 void BM_DragMove(benchmark::State &state)
 {
-    TForm1 form;
+    TForm1 form(shippedKeyShareData());
     form.show();
     QApplication::processEvents();
     auto *paintBox = form.findChild<TPaintBox *>(QStringLiteral("PaintBox1"));

@@ -147,10 +147,15 @@ QByteArray storeKeyShare(const MonoRaster &share)
     return char(ClassName.size()) + ClassName + count + bmp;
 }
 
+QByteArray shippedKeyShareData()
+{
+    // Compiled in, so it can always be read; were it missing, it would load as empty.
+    QFile file(QStringLiteral(":/keyshare.tbitmap"));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
 MonoRaster shippedKeyShare()
 {
-    QFile file(QStringLiteral(":/keyshare.tbitmap"));
-    if (!file.open(QIODevice::ReadOnly))
-        reject(QStringLiteral("it is missing from the program"));
-    return loadKeyShare(file.readAll());
+    return loadKeyShare(shippedKeyShareData());
 }

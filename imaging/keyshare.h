@@ -20,5 +20,6 @@ MonoRaster loadKeyShare(const QByteArray &stored);
 // The stored form of a 400 × 200 share, as loadKeyShare reads it.
 QByteArray storeKeyShare(const MonoRaster &share);
 
-// The key share built into the program.
+// The key share built into the program, in its stored form and loaded.
+QByteArray shippedKeyShareData();
 MonoRaster shippedKeyShare();

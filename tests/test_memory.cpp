@@ -1,4 +1,5 @@
 #include "dragstate.h"
+#include "keyshare.h"
 #include "tform1.h"
 #include "tpaintbox.h"
 
@@ -34,7 +35,7 @@ void TestMemory::staysFlatOverLongUse()
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer holds freed memory in quarantine");
 #endif
-    TForm1 form;
+    TForm1 form(shippedKeyShareData());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit0"));

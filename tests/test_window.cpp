@@ -63,6 +63,7 @@ private slots:
     void drags();
     void failureShowsABoxAndTheNextEventDrawsAgain_data();
     void failureShowsABoxAndTheNextEventDrawsAgain();
+    void corruptKeyShareGivesABoxAndNoWindow();
     void errorBoxText_data();
     void errorBoxText();
 
@@ -85,7 +86,7 @@ private:
 void TestWindow::init()
 {
     Bild2Top = 0;
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TForm1>(shippedKeyShareData());
     paints = 0;
     topAtFirstPaint = -1;
     connect(part<TPaintBox>("PaintBox1"), &TPaintBox::paint, form.get(), [this] {
@@ -291,6 +292,21 @@ void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain()
     QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expectedView(QStringLiteral("q"), 300));
     QTest::mouseMove(box, QPoint(200, 100));
     QCOMPARE(Bild2Top, 300); // the drag ended with the failure
+}
+
+void TestWindow::corruptKeyShareGivesABoxAndNoWindow()
+{
+    form.reset();
+    QByteArray stored = shippedKeyShareData();
+    stored[12 + 18] = char(0x91); // width 401
+    BoxSeen seen;
+    answerNextBox(&seen);
+    QVERIFY(!createForm1(stored));
+    QCOMPARE(seen.title, QStringLiteral("Velunor"));
+    QCOMPARE(seen.text, QStringLiteral("The key share cannot be loaded: its bitmap's width is 401, not 400."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<TForm1 *>(window));
 }
 
 void TestWindow::errorBoxText_data()

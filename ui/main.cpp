@@ -1,8 +1,8 @@
 #include "errorbox.h"
+#include "keyshare.h"
 #include "tform1.h"
 
 #include <QApplication>
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -11,13 +11,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
-    std::unique_ptr<TForm1> Form1;
-    try {
-        Form1 = std::make_unique<TForm1>();
-    } catch (const std::exception &failure) {
-        showErrorBox(nullptr, QString::fromUtf8(failure.what()));
+    const std::unique_ptr<TForm1> Form1 = createForm1(shippedKeyShareData());
+    if (!Form1)
         return 1;
-    }
     Form1->show();
     return app.exec();
 }

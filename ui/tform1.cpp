@@ -25,7 +25,7 @@ const QPoint WindowPosition(431, 40);
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(const QByteArray &storedKeyShare, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -34,7 +34,7 @@ TForm1::TForm1(QWidget *parent)
     setFixedSize(ClientSize);
     move(WindowPosition);
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    I1->setPicture(shippedKeyShare());
+    I1->setPicture(loadKeyShare(storedKeyShare));
 
     Edit0->setFocus();
     Edit0->selectAll();
@@ -128,4 +128,14 @@ void TForm1::showEvent(QShowEvent *event)
         FormActivate();
     }
     QWidget::showEvent(event);
+}
+
+std::unique_ptr<TForm1> createForm1(const QByteArray &storedKeyShare)
+{
+    try {
+        return std::make_unique<TForm1>(storedKeyShare);
+    } catch (const std::exception &failure) {
+        showErrorBox(nullptr, QString::fromUtf8(failure.what()));
+        return nullptr;
+    }
 }

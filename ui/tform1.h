@@ -3,6 +3,7 @@
 #include "ui_tform1.h"
 
 #include <QWidget>
+#include <memory>
 
 class QMouseEvent;
 
@@ -14,8 +15,9 @@ class TForm1 : public QWidget, private Ui::TForm1
     Q_OBJECT
 
 public:
-    // Loads the key share into I1; throws std::runtime_error when it cannot.
-    explicit TForm1(QWidget *parent = nullptr);
+    // Loads the key share from its stored form into I1; throws
+    // std::runtime_error saying what is wrong when it cannot.
+    explicit TForm1(const QByteArray &storedKeyShare, QWidget *parent = nullptr);
 
     // Lays the text out, encodes share 2 and draws both shares stacked. Runs
     // on every change of the text and every paint of the picture area.
@@ -37,3 +39,8 @@ private:
     bool activated = false;
     bool failureReportPending = false;
 };
+
+// Creates the window with the key share in its stored form. When the key
+// share cannot be loaded, shows the error box and returns null: there is
+// never a window with a wrong share.
+std::unique_ptr<TForm1> createForm1(const QByteArray &storedKeyShare);
