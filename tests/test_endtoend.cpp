@@ -49,6 +49,7 @@ private slots:
     void startsWithBothSharesAndCaptions();
     void typedTextIsEncodedAtOnce();
     void dragOntoTheKeyShareRevealsTheText();
+    void releaseOutsideTheWindowEndsTheDrag();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments);
@@ -166,6 +167,20 @@ void TestEndToEnd::dragOntoTheKeyShareRevealsTheText()
             textBlocks += black == 4;
         }
     QVERIFY(textBlocks > 100);
+}
+
+// The paint box keeps the mouse from the press on: the pointer leaves the
+// window below, share 2 follows it, and the release out there ends the drag.
+void TestEndToEnd::releaseOutsideTheWindowEndsTheDrag()
+{
+    const QString text = QStringLiteral("Velunor zeigt Text");
+    mouseTo(300);
+    xdotool({"mousedown", "1"});
+    mouseTo(500);
+    mouseTo(700);
+    xdotool({"mouseup", "1"});
+    mouseTo(100);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(text, 450)), QString(), 10000);
 }
 
 QTEST_MAIN(TestEndToEnd)
