@@ -1,8 +1,8 @@
 #include "stackingview.h"
 
+#include "allocation.h"
 #include "fonts.h"
 #include "monoraster.h"
-#include "allocation.h"
 
 #include <QFontMetrics>
 #include <QImage>
