@@ -14,7 +14,7 @@ QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, boo
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layout.setCacheEnabled(false);
+    layout.setCacheEnabled(true); // glyphRuns() takes the shaped glyphs instead of shaping again
 
     // Every line's baseline lies one ascent of the font below its cell's top,
     // even where a fallback font for some characters is taller.

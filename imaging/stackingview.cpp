@@ -57,16 +57,18 @@ void drawRow(QRgb *out, const MonoRaster &raster, int y, int from, int to)
     };
     pixelByPixel(from, firstByte);
     for (int x = firstByte; x < endOfBytes; x += 8, out += 8) {
-        // Through a local copy, which the compiler knows apart from the
-        // table, so that it draws the eight pixels at once.
-        EightPixels pixels = table[bytes[x / 8]];
+        const EightPixels &pixels = table[bytes[x / 8]];
         if (Transparent) {
+            // Through a local copy, which the compiler knows apart from the
+            // table, so that it ands all eight pixels at once.
             EightPixels under;
             std::memcpy(under.data(), out, sizeof under);
             for (int i = 0; i < 8; ++i)
-                pixels[i] &= under[i];
+                under[i] &= pixels[i];
+            std::memcpy(out, under.data(), sizeof under);
+        } else {
+            std::memcpy(out, pixels.data(), sizeof pixels);
         }
-        std::memcpy(out, pixels.data(), sizeof pixels);
     }
     pixelByPixel(endOfBytes, to);
 }
@@ -81,8 +83,9 @@ void drawRaster(QImage &view, const MonoRaster &raster, QPoint at, bool transpar
     const int toX = clip(qint64(view.width()) - at.x(), raster.width());
     const int fromY = clip(-qint64(at.y()), raster.height());
     const int toY = clip(qint64(view.height()) - at.y(), raster.height());
+    uchar *const bits = view.bits();
     for (int y = fromY; y < toY; ++y) {
-        QRgb *out = reinterpret_cast<QRgb *>(view.scanLine(at.y() + y)) + at.x() + fromX;
+        QRgb *out = reinterpret_cast<QRgb *>(bits + (at.y() + y) * view.bytesPerLine()) + at.x() + fromX;
         if (transparent)
             drawRow<true>(out, raster, y, fromX, toX);
         else
