@@ -5,9 +5,7 @@
 // Built by the project as the target make_icon.
 // Run:   QT_QPA_PLATFORM=offscreen build/tools/make_icon resources
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -170,50 +168,6 @@ QImage renderIcon()
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// Fallback for Qt builds without the ico plugin: one ICONDIRENTRY holding a
-// PNG payload is a valid icon on Windows Vista and later.
-bool writeIcoByHand(const QImage &icon, const QString &path)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!icon.save(&buffer, "PNG"))
-        return false;
-
-    auto le16 = [](QByteArray &out, quint16 v) {
-        out.append(char(v & 0xff));
-        out.append(char(v >> 8));
-    };
-    auto le32 = [&](QByteArray &out, quint32 v) {
-        le16(out, quint16(v & 0xffff));
-        le16(out, quint16(v >> 16));
-    };
-    QByteArray ico;
-    le16(ico, 0); // reserved
-    le16(ico, 1); // type: icon
-    le16(ico, 1); // image count
-    ico.append(char(icon.width()));
-    ico.append(char(icon.height()));
-    ico.append(char(0)); // no palette
-    ico.append(char(0)); // reserved
-    le16(ico, 1);        // colour planes
-    le16(ico, 32);       // bits per pixel
-    le32(ico, quint32(png.size()));
-    le32(ico, 6 + 16); // payload offset: ICONDIR + one ICONDIRENTRY
-    ico.append(png);
-
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size();
-}
-
-bool writeIco(const QImage &icon, const QString &path)
-{
-    QImageWriter writer(path, "ico");
-    if (writer.write(icon))
-        return true;
-    return writeIcoByHand(icon, path);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -236,7 +190,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(pngPath));
         return 1;
     }
-    if (!writeIco(icon, icoPath)) {
+    // Qt's ico plugin (Debian's qt6-base) writes the Windows icon.
+    if (!QImageWriter(icoPath, "ico").write(icon)) {
         std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(icoPath));
         return 1;
     }
