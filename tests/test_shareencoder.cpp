@@ -16,9 +16,9 @@ MonoRaster messageWithBlack(const QList<QPoint> &pixels)
     return message;
 }
 
-MonoRaster randomMessage(quint32 seed)
+MonoRaster randomMessage(quint32 which)
 {
-    QRandomGenerator random(seed);
+    QRandomGenerator random(which);
     MonoRaster message(MessageWidth, MessageHeight);
     for (int y = 0; y < MessageHeight; ++y)
         for (int x = 0; x < MessageWidth; ++x)
@@ -99,8 +99,8 @@ void TestShareEncoder::changesExactlyTheEncodedBlocks()
 
 void TestShareEncoder::matchesTheRulePixelByPixel()
 {
-    for (quint32 seed : {1u, 2u, 3u}) {
-        const MonoRaster message = randomMessage(seed);
+    for (quint32 which : {1u, 2u, 3u}) {
+        const MonoRaster message = randomMessage(which);
         QCOMPARE(encodeShare(key, message), encodedPixelByPixel(key, message));
     }
 }
@@ -123,8 +123,8 @@ void TestShareEncoder::stackedMessageBlocksCoverFourPixels()
 void TestShareEncoder::leavesTheKeyShareAlone()
 {
     const MonoRaster before = key;
-    for (quint32 seed = 0; seed < 50; ++seed)
-        encodeShare(key, randomMessage(seed));
+    for (quint32 which = 0; which < 50; ++which)
+        encodeShare(key, randomMessage(which));
     QCOMPARE(key, before);
     QCOMPARE(key, shippedKeyShare());
 }
