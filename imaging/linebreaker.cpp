@@ -32,10 +32,8 @@ QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, boo
     layout.endLayout();
 
     QList<DisplayLine> display;
-    for (const QTextLine &line : lines) {
-        const QString characters = text.mid(line.textStart(), line.textLength());
-        display.append({QString(characters).remove(QChar::LineSeparator), line.glyphRuns()});
-    }
+    for (const QTextLine &line : lines)
+        display.append({text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator), line.glyphRuns()});
     *complete = lines.isEmpty() || lines.constLast().textStart() + lines.constLast().textLength() >= text.size();
     return display;
 }

@@ -6,6 +6,7 @@
 #include "messageraster.h"
 #include "shareencoder.h"
 #include "stackingview.h"
+#include "viewblocks.h"
 
 #include <QImage>
 #include <QProcess>
@@ -17,6 +18,7 @@ namespace {
 
 const QSize PaintBoxSize(540, 550);
 const QString DefaultText = QStringLiteral("A mathematician is a machine for turning coffee into theorems.");
+const QString TypedText = QStringLiteral("Velunor zeigt Text");
 
 // Where a screenshot first differs from the expected picture, or empty.
 QString difference(const QImage &shot, const QImage &expected)
@@ -57,6 +59,7 @@ private:
     QImage paintBox();
     QImage expectedView(const QString &text, int bild2Top) const;
     void mouseTo(int paintBoxY);
+    void drag(int from, const QList<int> &through);
 
     QProcess xserver;
     QProcess velunor;
@@ -130,6 +133,17 @@ void TestEndToEnd::mouseTo(int paintBoxY)
     xdotool({"mousemove", "--sync", QString::number(origin.x() + 270), QString::number(origin.y() + paintBoxY)});
 }
 
+// Presses the left button at paint box y `from`, moves through the given
+// ys and releases at the last.
+void TestEndToEnd::drag(int from, const QList<int> &through)
+{
+    mouseTo(from);
+    xdotool({"mousedown", "1"});
+    for (int y : through)
+        mouseTo(y);
+    xdotool({"mouseup", "1"});
+}
+
 void TestEndToEnd::startsWithBothSharesAndCaptions()
 {
     QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(DefaultText, 310)), QString(), 10000);
@@ -138,31 +152,23 @@ void TestEndToEnd::startsWithBothSharesAndCaptions()
 void TestEndToEnd::typedTextIsEncodedAtOnce()
 {
     // The quotation starts selected, so the typing replaces it.
-    xdotool({"type", "--delay", "30", "Velunor zeigt Text"});
-    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(QStringLiteral("Velunor zeigt Text"), 310)), QString(), 10000);
+    xdotool({"type", "--delay", "30", TypedText});
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 310)), QString(), 10000);
 }
 
 void TestEndToEnd::dragOntoTheKeyShareRevealsTheText()
 {
-    const QString text = QStringLiteral("Velunor zeigt Text");
-    mouseTo(400);
-    xdotool({"mousedown", "1"});
-    mouseTo(250);
-    mouseTo(100);
-    xdotool({"mouseup", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(text, 50)), QString(), 10000);
+    drag(400, {250, 100});
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 50)), QString(), 10000);
 
     // Block by block, the stacked shares show the message: a fully black
     // block for each black message pixel, a half black one elsewhere.
     const QImage shot = paintBox();
-    const MonoRaster message = messageRaster(displayLines(text, messageFont(dpi), MemoTextWidth));
+    const MonoRaster message = messageRaster(displayLines(TypedText, messageFont(dpi), MemoTextWidth));
     int textBlocks = 0;
     for (int by = 3; by < MessageHeight; ++by)
         for (int bx = 3; bx < MessageWidth; ++bx) {
-            int black = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx)
-                    black += shot.pixel(70 + 2 * bx + dx, KeyShareTop + 2 * by + dy) == 0xFF000000;
+            const int black = blackInKeyShareBlock(shot, bx, by);
             QCOMPARE(black, message.isBlack(bx, by) ? 4 : 2);
             textBlocks += black == 4;
         }
@@ -173,14 +179,9 @@ void TestEndToEnd::dragOntoTheKeyShareRevealsTheText()
 // window below, share 2 follows it, and the release out there ends the drag.
 void TestEndToEnd::releaseOutsideTheWindowEndsTheDrag()
 {
-    const QString text = QStringLiteral("Velunor zeigt Text");
-    mouseTo(300);
-    xdotool({"mousedown", "1"});
-    mouseTo(500);
-    mouseTo(700);
-    xdotool({"mouseup", "1"});
+    drag(300, {500, 700});
     mouseTo(100);
-    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(text, 450)), QString(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 450)), QString(), 10000);
 }
 
 QTEST_MAIN(TestEndToEnd)

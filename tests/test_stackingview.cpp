@@ -3,6 +3,7 @@
 #include "messageraster.h"
 #include "shareencoder.h"
 #include "stackingview.h"
+#include "viewblocks.h"
 
 #include <QImage>
 #include <QTest>
@@ -120,10 +121,7 @@ void TestStackingView::revealsOnlyBlockOnBlock()
     int textBlocks = 0, groundBlocks = 0;
     for (int by = 3; by < 100; ++by)
         for (int bx = 3; bx < 200; ++bx) {
-            int covered = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx)
-                    covered += view.pixel(70 + 2 * bx + dx, 50 + 2 * by + dy) == Black;
+            const int covered = blackInKeyShareBlock(view, bx, by);
             if (bild2Top == KeyShareTop)
                 QCOMPARE(covered, message.isBlack(bx, by) ? 4 : 2);
             (message.isBlack(bx, by) ? text : ground) += covered;

@@ -77,6 +77,10 @@ private:
         return component;
     }
     QImage expectedView(const QString &text, int bild2Top) const;
+    QImage shownPicture() const
+    {
+        return part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     std::unique_ptr<TForm1> form;
     int paints = 0;
@@ -113,7 +117,7 @@ void TestWindow::startsWithTheQuotationSelectedAndBild2At310()
     QCOMPARE(form->focusWidget(), edit);
     QCOMPARE(topAtFirstPaint, 310);
     QCOMPARE(part<TImage>("I1")->picture(), shippedKeyShare());
-    QCOMPARE(part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(shownPicture(),
              expectedView(DefaultText, 310));
 }
 
@@ -145,12 +149,12 @@ void TestWindow::typingReplacesTheSelectionAndEncodesAtOnce()
     QCOMPARE(paints, 1); // drawn at once, and once
     QVERIFY(part<TImage>("I2")->picture() != before);
     QCOMPARE(part<TImage>("I1")->picture(), shippedKeyShare());
-    QCOMPARE(part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(shownPicture(),
              expectedView(QStringLiteral("x"), 310));
 
     // Back to the quotation, back to its share.
     edit->setText(DefaultText);
-    QCOMPARE(part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(shownPicture(),
              expectedView(DefaultText, 310));
 }
 
@@ -182,7 +186,7 @@ void TestWindow::anyPastedTextIsEncodedAndShown()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text().size(), length);
     QCOMPARE(paints, 1);
-    QCOMPARE(part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(shownPicture(),
              expectedView(edit->text(), 310));
 }
 
@@ -198,7 +202,7 @@ void TestWindow::repaintAndShowingAgainKeepBild2Top()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(Bild2Top, 260);
-    QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expectedView(DefaultText, 260));
+    QCOMPARE(shownPicture(), expectedView(DefaultText, 260));
 }
 
 void TestWindow::drags_data()
@@ -254,7 +258,7 @@ void TestWindow::drags()
     }
     QCOMPARE(Bild2Top, bild2Top);
     QCOMPARE(paints, expectedPaints); // each drag step draws at once; other moves draw nothing
-    QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expectedView(DefaultText, bild2Top));
+    QCOMPARE(shownPicture(), expectedView(DefaultText, bild2Top));
 }
 
 void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain_data()
@@ -289,7 +293,7 @@ void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain()
 
     box->resize(540, 550);
     QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_Q);
-    QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expectedView(QStringLiteral("q"), 300));
+    QCOMPARE(shownPicture(), expectedView(QStringLiteral("q"), 300));
     QTest::mouseMove(box, QPoint(200, 100));
     QCOMPARE(Bild2Top, 300); // the drag ended with the failure
 }
