@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int Dpi = 96;
 const QSize ViewSize(540, 550);
 
 QImage shareImage()
@@ -47,11 +46,11 @@ BENCHMARK(BM_Floor);
 void BM_Pipeline(benchmark::State &state, const QString &text)
 {
     const MonoRaster key = shippedKeyShare();
-    const QFont font = messageFont(Dpi);
+    const QFont font = messageFont();
     for (auto _ : state) {
         const MonoRaster message = messageRaster(displayLines(text, font, MemoTextWidth));
         const MonoRaster share2 = encodeShare(key, message);
-        const QImage view = stackingView(key, share2, 310, ViewSize, Dpi);
+        const QImage view = stackingView(key, share2, 310, ViewSize);
         benchmark::DoNotOptimize(view.constBits());
     }
 }

@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+// The picture is laid out at 96 logical dots per inch on every screen; Qt
+// enlarges the logical pixels to the screen's scale.
+constexpr int LayoutDpi = 96;
+
 // The character height in pixels of a font of the given points on a screen
 // of the given dots per inch, rounded to nearest: 11 points are 15 pixels
 // and 10 points 13 pixels at 96 dpi.

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +49,26 @@ QString withLineSeparators(QString text)
     return text;
 }
 
+// The first grapheme boundary at or after `position`: a head cut there ends
+// with whole characters, never half a surrogate pair or a letter without its
+// combining marks, which would break differently from the whole text. Reads
+// a growing window of the text, as far as the character at `position` goes.
+qsizetype characterEnd(const QString &text, qsizetype position)
+{
+    if (position >= text.size())
+        return text.size();
+    for (qsizetype window = position + 32;; window *= 2) {
+        window = std::min(window, text.size());
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).left(window));
+        finder.setPosition(position);
+        if (!finder.isAtBoundary())
+            finder.toNextBoundary();
+        // A boundary before the window's end has seen both its neighbours.
+        if (finder.position() < window || window == text.size())
+            return finder.position();
+    }
+}
+
 } // namespace
 
 QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width)
@@ -54,6 +76,7 @@ QList<DisplayLine> displayLines(const QString &text, const QFont &font, int widt
     // Lay out a growing head of the text until the visible lines end inside
     // it: the lines after them never change how they break.
     for (qsizetype head = 128;; head *= 2) {
+        head = characterEnd(text, head);
         bool complete = false;
         QList<DisplayLine> lines = layOut(withLineSeparators(text.left(head)), font, width, &complete);
         if (!complete || head >= text.size())

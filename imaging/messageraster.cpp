@@ -44,9 +44,9 @@ quint8 inkBits(const uchar *grey)
 
 } // namespace
 
-QFont messageFont(int dpi)
+QFont messageFont()
 {
-    QFont font = verdana(pixelHeight(11, dpi));
+    QFont font = verdana(pixelHeight(11, LayoutDpi));
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
@@ -59,7 +59,7 @@ MonoRaster messageRaster(const QList<DisplayLine> &lines)
     for (int y = 0; y < MessageHeight; ++y) {
         const uchar *grey = canvas.constScanLine(y);
         for (int x = 0; x < MessageWidth; x += 8)
-            message.row(y)[x / 64] |= quint64(inkBits(grey + x)) << (x % 64);
+            message.setWord(y, x / 64, message.word(y, x / 64) | quint64(inkBits(grey + x)) << (x % 64));
     }
     return message;
 }

@@ -1,5 +1,6 @@
 #include "monoraster.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cassert>
 #include <stdexcept>
@@ -14,6 +15,20 @@ MonoRaster::MonoRaster(int width, int height)
     bits.assign(std::size_t(stride) * height, 0);
 }
 
+const quint64 *MonoRaster::row(int y) const
+{
+    assert(y >= 0 && y < h);
+    return bits.data() + std::size_t(y) * stride;
+}
+
+void MonoRaster::setWord(int y, int index, quint64 pixels)
+{
+    assert(y >= 0 && y < h && index >= 0 && index < stride);
+    const int inside = std::min(64, w - 64 * index); // pixels of this word within the row
+    const quint64 mask = inside == 64 ? ~quint64(0) : (quint64(1) << inside) - 1;
+    bits[std::size_t(y) * stride + index] = pixels & mask;
+}
+
 bool MonoRaster::isBlack(int x, int y) const
 {
     assert(x >= 0 && x < w && y >= 0 && y < h);
@@ -24,10 +39,11 @@ void MonoRaster::setPixel(int x, int y, QRgb colour)
 {
     assert(x >= 0 && x < w && y >= 0 && y < h);
     const quint64 bit = quint64(1) << (x % 64);
+    quint64 &word = bits[std::size_t(y) * stride + x / 64];
     if ((colour & 0xFFFFFF) == White)
-        row(y)[x / 64] &= ~bit;
+        word &= ~bit;
     else
-        row(y)[x / 64] |= bit;
+        word |= bit;
 }
 
 int MonoRaster::blackCount() const

@@ -12,7 +12,8 @@
 //
 // Pixels are packed 64 to a word, pixel x of a row in bit x % 64 of word
 // x / 64, a set bit for black. Bits past the right edge are always 0, so
-// whole-word operations on rows never need to mask them.
+// whole-word operations on rows never need to mask them: every write goes
+// through setPixel or setWord, which keep them so.
 class MonoRaster
 {
 public:
@@ -31,8 +32,11 @@ public:
     void setPixel(int x, int y, QRgb colour);
     bool isBlack(int x, int y) const;
 
-    const quint64 *row(int y) const { return bits.data() + std::size_t(y) * stride; }
-    quint64 *row(int y) { return bits.data() + std::size_t(y) * stride; }
+    const quint64 *row(int y) const;
+    quint64 word(int y, int index) const { return row(y)[index]; }
+    // Sets word `index` of row y, its pixels 64·index to 64·index + 63;
+    // bits past the right edge are dropped.
+    void setWord(int y, int index, quint64 pixels);
 
     int blackCount() const;
 

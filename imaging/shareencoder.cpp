@@ -38,14 +38,12 @@ MonoRaster encodeShare(const MonoRaster &keyShare, const MonoRaster &message)
     const quint64 encodedColumns = ~quint64(0) << FirstEncoded;
     for (int y = FirstEncoded; y < MessageHeight; ++y) {
         const quint64 *black = message.row(y);
-        quint64 *top = share.row(2 * y);
-        quint64 *bottom = share.row(2 * y + 1);
         // Share word w holds the blocks of message pixels 32w to 32w + 31.
         for (int w = 0; w < share.wordsPerRow(); ++w) {
             const quint64 bits = black[w / 2] & (w / 2 == 0 ? encodedColumns : ~quint64(0));
             const quint64 blocks = doubled(quint32(bits >> (32 * (w % 2))));
-            top[w] ^= blocks;
-            bottom[w] ^= blocks;
+            share.setWord(2 * y, w, share.word(2 * y, w) ^ blocks);
+            share.setWord(2 * y + 1, w, share.word(2 * y + 1, w) ^ blocks);
         }
     }
     return share;

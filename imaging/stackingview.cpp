@@ -93,10 +93,10 @@ void drawRaster(QImage &view, const MonoRaster &raster, QPoint at, bool transpar
     }
 }
 
-void drawCaptions(QImage &view, int x0, int dpi)
+void drawCaptions(QImage &view, int x0)
 {
     QPainter painter(&view);
-    QFont font = verdana(pixelHeight(10, dpi));
+    QFont font = verdana(pixelHeight(10, LayoutDpi));
     font.setStyleStrategy(QFont::NoAntialias); // black letters, even over share 2's noise
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -108,8 +108,7 @@ void drawCaptions(QImage &view, int x0, int dpi)
 
 } // namespace
 
-QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top,
-                    const QSize &size, int dpi)
+QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top, const QSize &size)
 {
     QImage view = newImage(size, QImage::Format_RGB32, "view");
     if (view.isNull())
@@ -118,6 +117,6 @@ QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bi
     const int x0 = (view.width() - keyShare.width()) / 2;
     drawRaster(view, keyShare, QPoint(x0, KeyShareTop), false);
     drawRaster(view, share2, QPoint(x0, bild2Top), true);
-    drawCaptions(view, x0, dpi);
+    drawCaptions(view, x0);
     return view;
 }

@@ -65,7 +65,6 @@ private:
     QProcess velunor;
     QProcessEnvironment display;
     QPoint origin; // the window's client area on the screen
-    int dpi = 96;
 };
 
 QByteArray TestEndToEnd::run(const QString &program, const QStringList &arguments)
@@ -124,8 +123,8 @@ QImage TestEndToEnd::paintBox()
 QImage TestEndToEnd::expectedView(const QString &text, int bild2Top) const
 {
     const MonoRaster key = shippedKeyShare();
-    const MonoRaster share2 = encodeShare(key, messageRaster(displayLines(text, messageFont(dpi), MemoTextWidth)));
-    return stackingView(key, share2, bild2Top, PaintBoxSize, dpi);
+    const MonoRaster share2 = encodeShare(key, messageRaster(displayLines(text, messageFont(), MemoTextWidth)));
+    return stackingView(key, share2, bild2Top, PaintBoxSize);
 }
 
 void TestEndToEnd::mouseTo(int paintBoxY)
@@ -164,7 +163,7 @@ void TestEndToEnd::dragOntoTheKeyShareRevealsTheText()
     // Block by block, the stacked shares show the message: a fully black
     // block for each black message pixel, a half black one elsewhere.
     const QImage shot = paintBox();
-    const MonoRaster message = messageRaster(displayLines(TypedText, messageFont(dpi), MemoTextWidth));
+    const MonoRaster message = messageRaster(displayLines(TypedText, messageFont(), MemoTextWidth));
     int textBlocks = 0;
     for (int by = 3; by < MessageHeight; ++by)
         for (int bx = 3; bx < MessageWidth; ++bx) {

@@ -11,6 +11,7 @@ class TestKeyShare : public QObject
 
 private slots:
     void newRasterIsWhite();
+    void nothingIsWrittenPastTheRightEdge();
     void shippedShareIsEvenNoiseOfPatterns();
     void storedFormRoundTrips();
     void rejectsCorruptStoredForm_data();
@@ -36,6 +37,17 @@ void TestKeyShare::newRasterIsWhite()
         QCOMPARE(raster.blackCount(), 0);
         QCOMPARE(raster.pixel(size.width() - 1, size.height() - 1), MonoRaster::White);
     }
+}
+
+// A row's last word holds pixels past the right edge; they stay white
+// whatever is written, so that whole-word operations never count them.
+void TestKeyShare::nothingIsWrittenPastTheRightEdge()
+{
+    MonoRaster raster(200, 3); // 200 pixels: the fourth word holds 8 of them
+    raster.setWord(1, 3, ~quint64(0));
+    QCOMPARE(raster.blackCount(), 8);
+    QCOMPARE(raster.word(1, 3), quint64(0xFF));
+    QVERIFY(raster.isBlack(199, 1) && !raster.isBlack(191, 1));
 }
 
 void TestKeyShare::shippedShareIsEvenNoiseOfPatterns()
@@ -91,19 +103,30 @@ void TestKeyShare::rejectsCorruptStoredForm_data()
     QTest::newRow("truncated pixels") << good.left(good.size() - 1) << "truncated: its byte count is 10462, but only 10461";
     QTest::newRow("trailing bytes") << good + "x" << "byte count 10462 disagrees with the 10463 bytes";
     QTest::newRow("count says less") << patched(8, le32(100)).left(12 + 100) << "bitmap has 100 bytes, not 10462";
-    QTest::newRow("signature") << patched(Bmp + 0, "BA") << "signature is";
+    QTest::newRow("unprintable class name") << patched(1, "T\x01\x1b[2J") << "class name is \"T??[2Jp\"";
+    QTest::newRow("long class name") << "\xFF" + QByteArray(255, 'N') + good.mid(8)
+                                     << "class name is \"" + QString(32, 'N') + "…\", not";
+    QTest::newRow("signature") << patched(Bmp + 0, "BA") << "signature is BA, not BM";
     QTest::newRow("file size") << patched(Bmp + 2, le32(10463)) << "file size is 10463, not 10462";
+    QTest::newRow("reserved") << patched(Bmp + 6, le32(7)) << "reserved is 7, not 0";
     QTest::newRow("pixel offset") << patched(Bmp + 10, le32(54)) << "offset of the pixel data is 54";
+    QTest::newRow("info header size") << patched(Bmp + 14, le32(108)) << "info header size is 108, not 40";
     QTest::newRow("width") << patched(Bmp + 18, le32(401)) << "width is 401, not 400";
-    QTest::newRow("top-down rows") << patched(Bmp + 22, le32(quint32(-200))) << "height is";
+    QTest::newRow("top-down rows") << patched(Bmp + 22, le32(quint32(-200))) << "height is -200, not 200";
+    QTest::newRow("planes") << patched(Bmp + 26, "\x02") << "planes is 2, not 1";
     QTest::newRow("8 bits per pixel") << patched(Bmp + 28, "\x08") << "bits per pixel is 8, not 1";
     QTest::newRow("compressed") << patched(Bmp + 30, le32(1)) << "compression is 1, not 0";
+    QTest::newRow("pixel data size") << patched(Bmp + 34, le32(0)) << "size of the pixel data is 0, not 10400";
     QTest::newRow("resolution") << patched(Bmp + 38, le32(3780)) << "horizontal resolution is 3780";
+    QTest::newRow("vertical resolution") << patched(Bmp + 42, le32(quint32(-1))) << "vertical resolution is -1, not 2835";
+    QTest::newRow("colours used") << patched(Bmp + 46, le32(0)) << "colours used is 0, not 2";
+    QTest::newRow("important colours") << patched(Bmp + 50, le32(1)) << "important colours is 1, not 2";
     QTest::newRow("colour 0 black") << patched(Bmp + 54, le32(0)) << "colour 0 (white) is 0";
     QTest::newRow("colour 1 white") << patched(Bmp + 58, le32(0xFFFFFF)) << "colour 1 (black) is 16777215";
     QTest::newRow("block all black") << patched(Bmp + 62, "\xC0") << "neither pattern";
     // Bottom stored row first: the last row's first byte is block row 0.
     QTest::newRow("block all white") << patched(Bmp + 62 + 199 * 52, QByteArray(1, '\0')) << "block at (0, 0) is neither pattern";
+    QTest::newRow("padding bits") << patched(Bmp + 62 + 199 * 52 + 51, "\x01") << "row 0 has padding bits that are not 0";
 }
 
 void TestKeyShare::rejectsCorruptStoredForm()

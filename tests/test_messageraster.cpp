@@ -4,16 +4,16 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTextLayout>
 #include <QTest>
 
 namespace {
 
-constexpr int Dpi = 96;
 
 MonoRaster rasterOf(const QString &text)
 {
-    return messageRaster(displayLines(text, messageFont(Dpi), MemoTextWidth));
+    return messageRaster(displayLines(text, messageFont(), MemoTextWidth));
 }
 
 QStringList textsOf(const QList<DisplayLine> &lines)
@@ -45,6 +45,44 @@ bool inkInColumns(const MonoRaster &raster, int from, int to)
 
 const QString DefaultText = QStringLiteral("A mathematician is a machine for turning coffee into theorems.");
 
+// The visible lines of the whole text laid out at once.
+QStringList wholeTextLines(const QString &text)
+{
+    QString whole = text;
+    whole.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    whole.replace(QLatin1Char('\r'), QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(whole, messageFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (int k = 0; k < VisibleLines; ++k) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(MemoTextWidth);
+        lines << whole.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A text of `length` pieces drawn from words, line breaks, emoji (with skin
+// tones and joiners), combining marks and CJK.
+QString randomText(QRandomGenerator &random, int length)
+{
+    static const QStringList pieces = {
+        "coffee", "theorem", "W", "mmmm", "i", "Zeile", "turning", "into", " ", " ", " ", " ", "  ", "\n",
+        "\U0001F600", "\U0001F44D\U0001F3FD", "\U0001F469\u200D\U0001F4BB", "\u2615",
+        "e\u0301", "a\u0308\u0308", "n\u0303", "数学家", "咖啡", "定理", "-", ".",
+    };
+    QString text;
+    for (int k = 0; k < length; ++k)
+        text += pieces[random.bounded(int(pieces.size()))];
+    return text;
+}
+
 } // namespace
 
 class TestMessageRaster : public QObject
@@ -63,6 +101,7 @@ private slots:
     void pastedLineBreaksStartNewLines();
     void longTextBreaksLikeTheWholeText_data();
     void longTextBreaksLikeTheWholeText();
+    void randomTextsBreakLikeTheWholeText();
     void sameTextSameRasterWhateverRanBefore();
     void anyTextIsDrawn_data();
     void anyTextIsDrawn();
@@ -73,7 +112,7 @@ void TestMessageRaster::fontIsBoldVerdanaElevenPoints()
     QCOMPARE(pixelHeight(11, 96), 15);
     QCOMPARE(pixelHeight(10, 96), 13);
     QCOMPARE(pixelHeight(11, 120), 18);
-    const QFont font = messageFont(Dpi);
+    const QFont font = messageFont();
     QCOMPARE(font.family(), QStringLiteral("Verdana"));
     QCOMPARE(font.pixelSize(), 15);
     QVERIFY(font.bold());
@@ -100,7 +139,7 @@ void TestMessageRaster::drawsEachLineAtItsCell_data()
 void TestMessageRaster::drawsEachLineAtItsCell()
 {
     QFETCH(QString, text);
-    const QFont font = messageFont(Dpi);
+    const QFont font = messageFont();
     const QList<DisplayLine> lines = displayLines(text, font, MemoTextWidth);
     QImage canvas(200, 100, QImage::Format_Grayscale8);
     canvas.fill(Qt::white);
@@ -120,7 +159,7 @@ void TestMessageRaster::drawsEachLineAtItsCell()
 void TestMessageRaster::shortTextLiesInTheFirstLinesBand()
 {
     const MonoRaster raster = rasterOf(QStringLiteral("Bild"));
-    const int cellHeight = QFontMetrics(messageFont(Dpi)).height();
+    const int cellHeight = QFontMetrics(messageFont()).height();
     QVERIFY(inkInRows(raster, 5, 5 + cellHeight));
     QVERIFY(!inkInRows(raster, 0, 5));
     QVERIFY(!inkInRows(raster, 5 + cellHeight, 100));
@@ -150,7 +189,7 @@ void TestMessageRaster::linesFitTheMemoAndLoseNoText_data()
 void TestMessageRaster::linesFitTheMemoAndLoseNoText()
 {
     QFETCH(QString, text);
-    const QFont font = messageFont(Dpi);
+    const QFont font = messageFont();
     const QStringList lines = textsOf(displayLines(text, font, MemoTextWidth));
     QVERIFY(lines.size() > 1 && lines.size() <= VisibleLines);
     for (const QString &line : lines)
@@ -160,7 +199,7 @@ void TestMessageRaster::linesFitTheMemoAndLoseNoText()
 
 void TestMessageRaster::pastedLineBreaksStartNewLines()
 {
-    const QStringList lines = textsOf(displayLines(QStringLiteral("one\r\ntwo\nthree\rfour"), messageFont(Dpi), MemoTextWidth));
+    const QStringList lines = textsOf(displayLines(QStringLiteral("one\r\ntwo\nthree\rfour"), messageFont(), MemoTextWidth));
     QCOMPARE(lines, QStringList({"one", "two", "three", "four"}));
 }
 
@@ -171,6 +210,15 @@ void TestMessageRaster::longTextBreaksLikeTheWholeText_data()
     QTest::newRow("32767 characters of words") << words;
     QTest::newRow("a line break across the first head") << QString(127, 'i') + "\r\n" + words;
     QTest::newRow("a surrogate pair across the first head") << QString(127, 'i') + "\U0001F600" + words;
+    QString fiveLines;
+    for (int k = 0; k < 5; ++k)
+        fiveLines += QStringLiteral("Zeile %1").arg(k) + QString(15, ' ') + '\n';
+    // The emoji's two halves are code units 127 and 128.
+    QTest::newRow("a surrogate pair across the head of line 5")
+        << fiveLines + QStringLiteral("mmmmmmmm WWW\U0001F600 und mehr Text danach");
+    QTest::newRow("combining marks across the first head") << "Wort " + QString(122, 'i') + "e" + QString(40, QChar(0x0301)) + ' ' + words;
+    QTest::newRow("an emoji sequence across the first head")
+        << QString(120, 'i') + " WW\U0001F469\u200D\U0001F469\u200D\U0001F467 " + words;
     QTest::newRow("a long word across the first head") << "in " + QString(300, 'l') + ' ' + words;
     QTest::newRow("narrow letters") << QString(5000, 'i');
 }
@@ -180,20 +228,21 @@ void TestMessageRaster::longTextBreaksLikeTheWholeText_data()
 void TestMessageRaster::longTextBreaksLikeTheWholeText()
 {
     QFETCH(QString, text);
-    const QFont font = messageFont(Dpi);
-    QTextLayout layout(QString(text).replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator)), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList whole;
-    layout.beginLayout();
-    for (int k = 0; k < VisibleLines; ++k) {
-        QTextLine line = layout.createLine();
-        line.setLineWidth(MemoTextWidth);
-        whole << layout.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    QCOMPARE(textsOf(displayLines(text, messageFont(), MemoTextWidth)), wholeTextLines(text));
+}
+
+// Seeded, so that a failing text can be made again from its number.
+void TestMessageRaster::randomTextsBreakLikeTheWholeText()
+{
+    const QFont font = messageFont();
+    for (quint32 seed = 0; seed < 3000; ++seed) {
+        QRandomGenerator random(seed);
+        const QString text = randomText(random, 20 + random.bounded(120));
+        const QStringList lines = textsOf(displayLines(text, font, MemoTextWidth));
+        const QStringList whole = wholeTextLines(text);
+        QVERIFY2(lines == whole, qPrintable(QStringLiteral("the text of seed %1 breaks as \"%2\", not \"%3\"")
+                                                .arg(seed).arg(lines.join('|'), whole.join('|'))));
     }
-    layout.endLayout();
-    QCOMPARE(textsOf(displayLines(text, font, MemoTextWidth)), whole);
 }
 
 void TestMessageRaster::sameTextSameRasterWhateverRanBefore()

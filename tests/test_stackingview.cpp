@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int Dpi = 96;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 
@@ -52,7 +51,7 @@ void TestStackingView::initTestCase()
 {
     key = shippedKeyShare();
     message = messageRaster(displayLines(QStringLiteral("A mathematician is a machine for turning coffee into theorems."),
-                                         messageFont(Dpi), MemoTextWidth));
+                                         messageFont(), MemoTextWidth));
     share2 = encodeShare(key, message);
 }
 
@@ -83,7 +82,7 @@ void TestStackingView::stacksBothSharesAtTheirPlaces()
     QFETCH(int, bild2Top);
     QFETCH(int, width);
     QFETCH(int, x0);
-    const QImage view = stackingView(key, share2, bild2Top, QSize(width, 550), Dpi);
+    const QImage view = stackingView(key, share2, bild2Top, QSize(width, 550));
     QCOMPARE(view.size(), QSize(width, 550));
     QCOMPARE(view.format(), QImage::Format_RGB32);
     for (int y = 0; y < view.height(); ++y)
@@ -116,7 +115,7 @@ void TestStackingView::revealsOnlyBlockOnBlock()
 {
     QFETCH(int, bild2Top);
     QFETCH(double, contrast);
-    const QImage view = stackingView(key, share2, bild2Top, QSize(540, 550), Dpi);
+    const QImage view = stackingView(key, share2, bild2Top, QSize(540, 550));
     double text = 0, ground = 0;
     int textBlocks = 0, groundBlocks = 0;
     for (int by = 3; by < 100; ++by)
@@ -133,8 +132,8 @@ void TestStackingView::revealsOnlyBlockOnBlock()
 
 void TestStackingView::captionIsDrawnOverShare2()
 {
-    const QImage alone = stackingView(key, share2, 100000, QSize(540, 550), Dpi);
-    const QImage over = stackingView(key, share2, 270, QSize(540, 550), Dpi);
+    const QImage alone = stackingView(key, share2, 100000, QSize(540, 550));
+    const QImage over = stackingView(key, share2, 270, QSize(540, 550));
     int glyphPixels = 0;
     for (int y = 285; y < 305; ++y)
         for (int x = 70; x < 130; ++x) {

@@ -104,9 +104,8 @@ void TestWindow::init()
 QImage TestWindow::expectedView(const QString &text, int bild2Top) const
 {
     const MonoRaster key = shippedKeyShare();
-    const int dpi = form->logicalDpiY();
-    const MonoRaster share2 = encodeShare(key, messageRaster(displayLines(text, messageFont(dpi), MemoTextWidth)));
-    return stackingView(key, share2, bild2Top, QSize(540, 550), dpi);
+    const MonoRaster share2 = encodeShare(key, messageRaster(displayLines(text, messageFont(), MemoTextWidth)));
+    return stackingView(key, share2, bild2Top, QSize(540, 550));
 }
 
 void TestWindow::startsWithTheQuotationSelectedAndBild2At310()

@@ -8,7 +8,9 @@ ensure_packages
 build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j2
 
-build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUNOR_SANITIZE=ON
+# Optimised with debug information, and with the assertions on.
+build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DVELUNOR_SANITIZE=ON
 # A raster too large to allocate must fail as malloc does, with null, which
 # the program reports; every other report aborts the test that caused it.
 ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1 \

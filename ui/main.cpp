@@ -3,14 +3,80 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace {
+
+constexpr int MaxZoom = 4; // a window four times as large fills a projector's screen
+
+// The options of the command line. --help, --version and a wrong command
+// line end the program here, as every Qt program does: a wrong one with
+// status 2.
+struct Options
+{
+    int zoom = 0; // 0: the desktop's own scale
+};
+
+[[noreturn]] void wrongCommandLine(const QString &why)
+{
+    std::fprintf(stderr, "velunor: %s\nTry 'velunor --help'.\n", qPrintable(why));
+    std::exit(2);
+}
+
+Options readOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Hides a text in two shares of visual cryptography: drag \"Bild 2\" onto \"Bild 1\" to read it."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Shows the window N times as large, N from 1 to 4, every pixel a sharp square."),
+                                  QStringLiteral("N"));
+    parser.addOption(zoom);
+    if (!parser.parse(arguments))
+        wrongCommandLine(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        wrongCommandLine(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+
+    Options options;
+    if (parser.isSet(zoom)) {
+        bool number = false;
+        options.zoom = parser.value(zoom).toInt(&number);
+        if (!number || options.zoom < 1 || options.zoom > MaxZoom)
+            wrongCommandLine(QStringLiteral("--zoom takes a whole number from 1 to %1, not '%2'").arg(MaxZoom).arg(parser.value(zoom)));
+    }
+    return options;
+}
+
+// Reads the command line before the window's application exists, since the
+// zoom must be known when Qt sets up the screens.
+Options readCommandLine(int argc, char *argv[])
+{
+    QCoreApplication reading(argc, argv);
+    QCoreApplication::setApplicationName(ApplicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
+    return readOptions(QCoreApplication::arguments());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // The window is laid out in pixels and stays so whatever the screen's dpi.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const Options options = readCommandLine(argc, argv);
+    if (options.zoom)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
+    // The window is laid out in logical pixels at 96 dpi; a high-dpi desktop
+    // enlarges it by a whole factor, so that every pixel stays a sharp square.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
     const std::unique_ptr<TForm1> Form1 = createForm1(shippedKeyShareData());
     if (!Form1)
         return 1;

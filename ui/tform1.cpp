@@ -6,11 +6,13 @@
 #include "keyshare.h"
 #include "linebreaker.h"
 #include "messageraster.h"
+#include "placement.h"
 #include "shareencoder.h"
 #include "stackingview.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -18,7 +20,7 @@
 namespace {
 
 constexpr int StartTop = 310;          // share 2's y after activation: below the key share
-constexpr int WindowFontPixels = 13;   // the window's "Verdana", in pixels whatever the dpi
+constexpr int WindowFontPixels = 13;   // the window's "Verdana", in logical pixels whatever the dpi
 constexpr int HintFontPixels = 12;     // L64's own "Verdana"
 const QSize ClientSize(540, 620);
 const QPoint WindowPosition(431, 40);
@@ -32,7 +34,7 @@ TForm1::TForm1(const QByteArray &storedKeyShare, QWidget *parent)
     setupUi(this);
     applyFonts();
     setFixedSize(ClientSize);
-    move(WindowPosition);
+    move(fittedPosition(QRect(WindowPosition, ClientSize), screen()->availableGeometry()));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     I1->setPicture(loadKeyShare(storedKeyShare));
 
@@ -51,7 +53,7 @@ void TForm1::applyFonts()
 {
     setFont(verdana(WindowFontPixels));
     L64->setFont(verdana(HintFontPixels));
-    Memo1->setFont(messageFont(logicalDpiY()));
+    Memo1->setFont(messageFont());
 }
 
 void TForm1::Edit0Change()
@@ -69,8 +71,9 @@ void TForm1::runPipeline(QPainter &canvas)
     try {
         const QList<DisplayLine> lines = displayLines(Edit0->text(), Memo1->font(), MemoTextWidth);
         I2->setPicture(encodeShare(I1->picture(), messageRaster(lines)));
-        canvas.drawImage(0, 0, stackingView(I1->picture(), I2->picture(), Bild2Top, PaintBox1->size(),
-                                            PaintBox1->logicalDpiY()));
+        // On a scaled screen each view pixel becomes a square of device pixels, never smoothed.
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        canvas.drawImage(0, 0, stackingView(I1->picture(), I2->picture(), Bild2Top, PaintBox1->size()));
     } catch (const std::exception &failure) {
         Dragging = false;
         reportFailure(QString::fromUtf8(failure.what()));
