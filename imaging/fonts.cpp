@@ -18,5 +18,8 @@ QFont verdana(int pixelSize)
     Q_UNUSED(substituted);
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(pixelSize);
+    // Qt turns hinting off on a scaled screen unless a font asks for it: the
+    // glyphs keep one shape whatever the scale and whatever the desktop's settings.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }

@@ -11,7 +11,8 @@ constexpr int LayoutDpi = 96;
 // and 10 points 13 pixels at 96 dpi.
 int pixelHeight(int points, int dpi);
 
-// "Verdana" at a character height of pixelSize. Where Verdana is not
+// "Verdana" at a character height of pixelSize, hinted vertically on every
+// screen. Where Verdana is not
 // installed, DejaVu Sans stands in for it explicitly, so that every machine
 // without Verdana draws the same pixels instead of whatever fontconfig picks.
 QFont verdana(int pixelSize);

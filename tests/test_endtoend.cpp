@@ -1,15 +1,20 @@
 // Drives the real program on a real X server of its own (Xvfb) with real
 // keys and mouse moves (xdotool), and judges screenshots (ImageMagick's
-// import) against the pictures the imaging library computes.
+// import) against the reference pictures and the pictures the imaging
+// library computes. With VELUNOR_XFT_DPI set (192 as a desktop at 200 %
+// sets it), the X server tells Qt that dpi, and each logical pixel of the
+// screenshot must be a uniform square of the scale factor.
 #include "keyshare.h"
 #include "linebreaker.h"
 #include "messageraster.h"
+#include "pictures.h"
 #include "shareencoder.h"
 #include "stackingview.h"
 #include "viewblocks.h"
 
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 #include <csignal>
 #include <sys/prctl.h>
@@ -19,19 +24,6 @@ namespace {
 const QSize PaintBoxSize(540, 550);
 const QString DefaultText = QStringLiteral("A mathematician is a machine for turning coffee into theorems.");
 const QString TypedText = QStringLiteral("Velunor zeigt Text");
-
-// Where a screenshot first differs from the expected picture, or empty.
-QString difference(const QImage &shot, const QImage &expected)
-{
-    if (shot.size() != expected.size())
-        return QStringLiteral("size %1x%2").arg(shot.width()).arg(shot.height());
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2) is %3, not %4")
-                    .arg(x).arg(y).arg(shot.pixel(x, y), 0, 16).arg(expected.pixel(x, y), 0, 16);
-    return QString();
-}
 
 // Children that die with this test however it ends, even by a crash.
 void dieWithTheTest(QProcess &process)
@@ -64,7 +56,8 @@ private:
     QProcess xserver;
     QProcess velunor;
     QProcessEnvironment display;
-    QPoint origin; // the window's client area on the screen
+    QPoint origin; // the window's client area on the screen, in device pixels
+    int factor = 1; // device pixels per logical pixel
 };
 
 QByteArray TestEndToEnd::run(const QString &program, const QStringList &arguments)
@@ -83,13 +76,24 @@ void TestEndToEnd::initTestCase()
     dieWithTheTest(xserver);
     dieWithTheTest(velunor);
     // Xvfb picks a free display and writes its number once it accepts clients.
-    xserver.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    const int xftDpi = qEnvironmentVariableIntValue("VELUNOR_XFT_DPI");
+    factor = xftDpi ? xftDpi / 96 : 1;
+    const QString screen = QStringLiteral("%1x%2x24").arg(1280 * factor).arg(800 * factor);
+    // Without a reset when the last client leaves, the X resources stay.
+    xserver.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     QVERIFY(xserver.waitForReadyRead(20000));
     const QByteArray number = xserver.readLine().trimmed();
     QVERIFY(!number.isEmpty());
     display = QProcessEnvironment::systemEnvironment();
     display.insert(QStringLiteral("DISPLAY"), ':' + QString::fromLatin1(number));
     display.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (xftDpi) {
+        QTemporaryFile resources;
+        QVERIFY(resources.open());
+        resources.write("Xft.dpi: " + QByteArray::number(xftDpi) + '\n');
+        resources.close();
+        run(QStringLiteral("xrdb"), {"-nocpp", "-merge", resources.fileName()});
+    }
 
     velunor.setProcessEnvironment(display);
     velunor.start(QStringLiteral(VELUNOR_BINARY), {});
@@ -103,7 +107,7 @@ void TestEndToEnd::initTestCase()
         if (line.startsWith("Y="))
             origin.setY(line.mid(2).toInt());
     }
-    QCOMPARE(origin, QPoint(431, 40)); // no window manager: the window lies where it asked to
+    QCOMPARE(origin, QPoint(431, 40) * factor); // no window manager: the window lies where it asked to
 }
 
 void TestEndToEnd::cleanupTestCase()
@@ -117,7 +121,7 @@ void TestEndToEnd::cleanupTestCase()
 QImage TestEndToEnd::paintBox()
 {
     const QImage screen = QImage::fromData(run(QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
-    return screen.copy(QRect(origin, PaintBoxSize)).convertToFormat(QImage::Format_RGB32);
+    return logicalPixels(screen.copy(QRect(origin, PaintBoxSize * factor)), factor);
 }
 
 QImage TestEndToEnd::expectedView(const QString &text, int bild2Top) const
@@ -129,7 +133,8 @@ QImage TestEndToEnd::expectedView(const QString &text, int bild2Top) const
 
 void TestEndToEnd::mouseTo(int paintBoxY)
 {
-    xdotool({"mousemove", "--sync", QString::number(origin.x() + 270), QString::number(origin.y() + paintBoxY)});
+    const QPoint at = origin + QPoint(270, paintBoxY) * factor;
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
 }
 
 // Presses the left button at paint box y `from`, moves through the given
@@ -145,7 +150,8 @@ void TestEndToEnd::drag(int from, const QList<int> &through)
 
 void TestEndToEnd::startsWithBothSharesAndCaptions()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(DefaultText, 310)), QString(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), referencePicture(QStringLiteral("view-default-text-at-310.png"))),
+                              QString(), 10000);
 }
 
 void TestEndToEnd::typedTextIsEncodedAtOnce()

@@ -1,6 +1,7 @@
 #include "fonts.h"
 #include "linebreaker.h"
 #include "messageraster.h"
+#include "pictures.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -103,6 +104,7 @@ private slots:
     void longTextBreaksLikeTheWholeText();
     void randomTextsBreakLikeTheWholeText();
     void sameTextSameRasterWhateverRanBefore();
+    void equalsTheReferencePicture();
     void anyTextIsDrawn_data();
     void anyTextIsDrawn();
 };
@@ -251,6 +253,22 @@ void TestMessageRaster::sameTextSameRasterWhateverRanBefore()
     rasterOf(QStringLiteral("Übermorgen ist auch ein Tag"));
     rasterOf(QString(3000, QLatin1Char('x')));
     QCOMPARE(rasterOf(DefaultText), first);
+}
+
+// The reference was drawn once by the message raster and checked by eye:
+// three lines of text and a line of 20 coffee cups joined into one
+// character too wide to break, whose last cup is cut at column 199.
+void TestMessageRaster::equalsTheReferencePicture()
+{
+    const QString text = "Kaffee wird zu Satz\n" + QStringList(20, QString(QChar(0x2615))).join(QChar(0x200D)) + '\n' + DefaultText;
+    const MonoRaster raster = rasterOf(text);
+    const QImage reference = referencePicture(QStringLiteral("message-to-column-199.png"));
+    QCOMPARE(reference.size(), QSize(200, 100));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            QVERIFY2(raster.isBlack(x, y) == (reference.pixel(x, y) == 0xFF000000),
+                     qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+    QVERIFY(inkInColumns(raster, 199, 200));
 }
 
 void TestMessageRaster::anyTextIsDrawn_data()

@@ -1,11 +1,15 @@
+#include "fonts.h"
 #include "keyshare.h"
 #include "linebreaker.h"
 #include "messageraster.h"
+#include "pictures.h"
 #include "shareencoder.h"
 #include "stackingview.h"
 #include "viewblocks.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <climits>
 
@@ -40,6 +44,10 @@ private slots:
     void revealsOnlyBlockOnBlock_data();
     void revealsOnlyBlockOnBlock();
     void captionIsDrawnOverShare2();
+    void equalsTheReferencePicture_data();
+    void equalsTheReferencePicture();
+    void captionInkLiesInItsCell_data();
+    void captionInkLiesInItsCell();
 
 private:
     MonoRaster key;
@@ -145,6 +153,62 @@ void TestStackingView::captionIsDrawnOverShare2()
             }
         }
     QVERIFY(glyphPixels > 20); // the caption's black shows where share 2 is white
+}
+
+void TestStackingView::equalsTheReferencePicture_data()
+{
+    QTest::addColumn<int>("bild2Top");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("share 2 at its start, 310") << 310 << "view-default-text-at-310.png";
+    QTest::newRow("share 2 on the key share, 50") << 50 << "view-default-text-at-50.png";
+}
+
+// The reference pictures were drawn once by the view of the default text,
+// then checked by eye: captions at y 25 and 285, the shares at (70, 50) and
+// (70, 310), and at 50 the quotation black on grey in three lines. The end-
+// to-end test finds the same pixels on a real screen.
+void TestStackingView::equalsTheReferencePicture()
+{
+    QFETCH(int, bild2Top);
+    QFETCH(QString, reference);
+    QCOMPARE(difference(stackingView(key, share2, bild2Top, QSize(540, 550)), referencePicture(reference)), QString());
+}
+
+void TestStackingView::captionInkLiesInItsCell_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("cell"); // the top-left of its character cell
+    QTest::newRow("Bild 1") << "Bild 1" << QPoint(70, 25);
+    QTest::newRow("Bild 2") << "Bild 2" << QPoint(70, 285);
+}
+
+// The box around each caption's black pixels is the box around its text
+// drawn alone in 13-pixel "Verdana" with the character cell's top-left at
+// the fixed point. The band looked at holds no share pixel at 310.
+void TestStackingView::captionInkLiesInItsCell()
+{
+    QFETCH(QString, caption);
+    QFETCH(QPoint, cell);
+    const QRect band(0, cell.y() - 20, 540, 45);
+    const auto inkIn = [&band](const QImage &picture) {
+        QRect ink;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (picture.pixel(x, y) != White)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    QImage alone(540, 550, QImage::Format_RGB32);
+    alone.fill(White);
+    QPainter painter(&alone);
+    QFont font = verdana(13);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.drawText(cell.x(), cell.y() + QFontMetrics(font).ascent(), caption);
+    painter.end();
+    const QRect ink = inkIn(stackingView(key, share2, 310, QSize(540, 550)));
+    QVERIFY(!ink.isEmpty());
+    QCOMPARE(ink, inkIn(alone));
 }
 
 QTEST_MAIN(TestStackingView)

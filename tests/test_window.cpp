@@ -4,6 +4,8 @@
 #include "keyshare.h"
 #include "linebreaker.h"
 #include "messageraster.h"
+#include "pictures.h"
+#include "placement.h"
 #include "shareencoder.h"
 #include "stackingview.h"
 #include "tform1.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <climits>
@@ -55,6 +58,10 @@ private slots:
 
     void startsWithTheQuotationSelectedAndBild2At310();
     void windowIsFixedAt540By620();
+    void windowLiesOnTheScreen();
+    void fittedPosition_data();
+    void fittedPosition();
+    void dragOntoTheKeyShareShowsTheReference();
     void typingReplacesTheSelectionAndEncodesAtOnce();
     void anyPastedTextIsEncodedAndShown_data();
     void anyPastedTextIsEncodedAndShown();
@@ -77,9 +84,11 @@ private:
         return component;
     }
     QImage expectedView(const QString &text, int bild2Top) const;
+    // The paint box's logical pixels: null unless each is a uniform square
+    // of device pixels, as it must be at any scale factor.
     QImage shownPicture() const
     {
-        return part<TPaintBox>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return logicalPixels(part<TPaintBox>("PaintBox1")->grab().toImage(), qRound(form->devicePixelRatioF()));
     }
 
     std::unique_ptr<TForm1> form;
@@ -116,8 +125,7 @@ void TestWindow::startsWithTheQuotationSelectedAndBild2At310()
     QCOMPARE(form->focusWidget(), edit);
     QCOMPARE(topAtFirstPaint, 310);
     QCOMPARE(part<TImage>("I1")->picture(), shippedKeyShare());
-    QCOMPARE(shownPicture(),
-             expectedView(DefaultText, 310));
+    QCOMPARE(difference(shownPicture(), referencePicture(QStringLiteral("view-default-text-at-310.png"))), QString());
 }
 
 void TestWindow::windowIsFixedAt540By620()
@@ -136,6 +144,43 @@ void TestWindow::windowIsFixedAt540By620()
     QVERIFY(memo->font().bold());
     QVERIFY(part<TImage>("I1")->isHidden() && part<TImage>("I2")->isHidden());
     QCOMPARE(form->font().pixelSize(), 13);
+}
+
+void TestWindow::windowLiesOnTheScreen()
+{
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY(available.contains(form->pos()));
+    if (available.width() >= 431 + 540 && available.height() >= 40 + 620)
+        QCOMPARE(form->pos(), QPoint(431, 40));
+}
+
+void TestWindow::fittedPosition_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("1280 × 1024: where it asks") << QRect(0, 0, 1280, 1024) << QPoint(431, 40);
+    QTest::newRow("just large enough") << QRect(0, 0, 971, 660) << QPoint(431, 40);
+    QTest::newRow("1024 × 600: up to the top") << QRect(0, 0, 1024, 600) << QPoint(431, 0);
+    QTest::newRow("1280 × 1024 at 200 %") << QRect(0, 0, 640, 512) << QPoint(100, 0);
+    QTest::newRow("narrower than the window") << QRect(0, 0, 400, 300) << QPoint(0, 0);
+    QTest::newRow("a panel on the left and top") << QRect(60, 30, 900, 1000) << QPoint(420, 40);
+    QTest::newRow("a second screen to the right") << QRect(1280, 0, 800, 600) << QPoint(1280, 0);
+}
+
+void TestWindow::fittedPosition()
+{
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+    QCOMPARE(::fittedPosition(QRect(431, 40, 540, 620), available), position);
+}
+
+void TestWindow::dragOntoTheKeyShareShowsTheReference()
+{
+    auto *box = part<TPaintBox>("PaintBox1");
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 400));
+    QTest::mouseMove(box, QPoint(200, 100));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(200, 100));
+    QCOMPARE(difference(shownPicture(), referencePicture(QStringLiteral("view-default-text-at-50.png"))), QString());
 }
 
 void TestWindow::typingReplacesTheSelectionAndEncodesAtOnce()

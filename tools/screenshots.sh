@@ -26,7 +26,15 @@ window=$(xdotool search --sync --onlyvisible --name '^Zweifolia$')
 eval "$(xdotool getwindowgeometry --shell "$window")" # sets X and Y of the window
 
 mkdir -p "$root/docs"
-shoot() { sleep 0.5; import -window "$window" "$root/docs/$1"; }
+# The keyboard focus goes to the screen's root, so that no blinking text
+# cursor makes two runs differ.
+screen=$(xwininfo -root | awk '/Window id:/ {print $4}')
+shoot() {
+    xdotool windowfocus --sync "$screen"
+    sleep 0.5
+    import -window "$window" "$root/docs/$1"
+    xdotool windowfocus --sync "$window"
+}
 
 shoot velunor-start.png
 xdotool type --delay 40 "Kaffee wird zu Satz"

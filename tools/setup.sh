@@ -7,6 +7,7 @@ packages=(
     fonts-dejavu-core               # stands in for Verdana, which Debian does not ship
     libbenchmark-dev                # bench/
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
+    x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
     desktop-file-utils              # validates the installed .desktop entry
 )
 
