@@ -20,7 +20,7 @@ void send(QWidget *widget, QEvent::Type type, int y)
 
 void BM_DragMove(benchmark::State &state)
 {
-    TForm1 form(shippedKeyShareData());
+    TForm1 form(shippedKeyShare());
     form.show();
     QApplication::processEvents();
     auto *paintBox = form.findChild<TPaintBox *>(QStringLiteral("PaintBox1"));

@@ -147,12 +147,9 @@ MonoRaster decodePixels(const QByteArray &bmp)
 
 void checkBlocks(const MonoRaster &share)
 {
-    const MonoRaster a = patternA();
-    const MonoRaster b = patternB();
-    for (int y = 0; y < KeyShareHeight; y += 2)
-        for (int x = 0; x < KeyShareWidth; x += 2)
-            if (!blockIs(share, x, y, a) && !blockIs(share, x, y, b))
-                reject(QStringLiteral("its block at (%1, %2) is neither pattern").arg(x / 2).arg(y / 2));
+    const QPoint strange = firstStrangeBlock(share);
+    if (strange.x() >= 0)
+        reject(QStringLiteral("its block at (%1, %2) is neither pattern").arg(strange.x()).arg(strange.y()));
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Lays out at most VisibleLines lines of text; `complete` tells whether they
+// Lays out at most maxLines lines of text; `complete` tells whether they
 // reach its end.
-QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, bool *complete)
+QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, int maxLines, bool *complete)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -23,7 +23,7 @@ QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, boo
     const qreal ascent = QFontMetricsF(font).ascent();
     QList<QTextLine> lines;
     layout.beginLayout();
-    while (lines.size() < VisibleLines) {
+    while (lines.size() < maxLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
@@ -71,14 +71,14 @@ qsizetype characterEnd(const QString &text, qsizetype position)
 
 } // namespace
 
-QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width)
+QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width, int maxLines)
 {
     // Lay out a growing head of the text until the visible lines end inside
     // it: the lines after them never change how they break.
     for (qsizetype head = 128;; head *= 2) {
         head = characterEnd(text, head);
         bool complete = false;
-        QList<DisplayLine> lines = layOut(withLineSeparators(text.left(head)), font, width, &complete);
+        QList<DisplayLine> lines = layOut(withLineSeparators(text.left(head)), font, width, maxLines, &complete);
         if (!complete || head >= text.size())
             return lines;
     }

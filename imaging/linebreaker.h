@@ -24,7 +24,7 @@ struct DisplayLine
 
 // Breaks text into the display lines a word-wrapping edit box of that font
 // and text width shows: at word boundaries, splitting a word wider than a
-// line, and at the line breaks of a pasted text. Returns at most
-// VisibleLines lines and reads no further into the text than they need, so a
-// long text costs no more than a short one.
-QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width);
+// line, and at the line breaks of a pasted text. Returns at most maxLines
+// lines and reads no further into the text than they need, so a long text
+// costs no more than a short one.
+QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width, int maxLines = VisibleLines);

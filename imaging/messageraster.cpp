@@ -11,18 +11,20 @@ namespace {
 
 constexpr int LineLeft = 5;  // pixels from the left edge to each line's character cell
 constexpr int FirstTop = 5;  // top of line 0's character cell
-constexpr int LinePitch = 17; // pixels from one line's top to the next, whatever the font
+constexpr int Margins = 10;  // the wrap width is the raster's width less this
 
-QImage drawLines(const QList<DisplayLine> &lines)
+// The lines in grey, on a canvas whose rows are whole bytes of eight pixels.
+QImage drawLines(const QList<DisplayLine> &lines, const QSize &size, int pitch)
 {
-    QImage canvas = newImage(QSize(MessageWidth, MessageHeight), QImage::Format_Grayscale8, "message raster");
+    QImage canvas = newImage(QSize((size.width() + 7) / 8 * 8, size.height()), QImage::Format_Grayscale8,
+                             "message raster");
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         painter.setPen(Qt::black);
         for (int k = 0; k < lines.size(); ++k)
             for (const QGlyphRun &run : lines[k].glyphs)
-                painter.drawGlyphRun(QPointF(LineLeft, FirstTop + LinePitch * k), run);
+                painter.drawGlyphRun(QPointF(LineLeft, FirstTop + pitch * k), run);
     }
     return canvas;
 }
@@ -31,7 +33,6 @@ QImage drawLines(const QList<DisplayLine> &lines)
 // pixel is not white: whole words at a time, for this runs on every event.
 quint8 inkBits(const uchar *grey)
 {
-    static_assert(MessageWidth % 8 == 0, "rows are read eight pixels at a time");
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel k is byte k of the word");
     quint64 pixels;
     std::memcpy(&pixels, grey, sizeof pixels);
@@ -47,19 +48,35 @@ quint8 inkBits(const uchar *grey)
 QFont messageFont()
 {
     QFont font = verdana(pixelHeight(11, LayoutDpi));
+    Q_ASSERT(font.pixelSize() == MessageTextPixels);
     font.setBold(true);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-MonoRaster messageRaster(const QList<DisplayLine> &lines)
+MonoRaster messageRaster(const QList<DisplayLine> &lines, const QSize &size, int pitch)
 {
-    const QImage canvas = drawLines(lines);
-    MonoRaster message = newRaster(QSize(MessageWidth, MessageHeight), "message raster");
-    for (int y = 0; y < MessageHeight; ++y) {
+    const QImage canvas = drawLines(lines, size, pitch);
+    MonoRaster message = newRaster(size, "message raster");
+    for (int y = 0; y < size.height(); ++y) {
         const uchar *grey = canvas.constScanLine(y);
-        for (int x = 0; x < MessageWidth; x += 8)
+        // The canvas's columns past the raster's width are dropped by setWord.
+        for (int x = 0; x < canvas.width(); x += 8)
             message.setWord(y, x / 64, message.word(y, x / 64) | quint64(inkBits(grey + x)) << (x % 64));
     }
     return message;
+}
+
+TextLayout textLayout(const QSize &size, int textPixels)
+{
+    QFont font = messageFont();
+    font.setPixelSize(textPixels);
+    const int pitch = qRound(double(LinePitch) * textPixels / MessageTextPixels);
+    const int lines = size.height() > FirstTop ? (size.height() - FirstTop + pitch - 1) / pitch : 0;
+    return {size, font, pitch, size.width() - Margins, lines};
+}
+
+MonoRaster textMessage(const QString &text, const TextLayout &layout)
+{
+    return messageRaster(displayLines(text, layout.font, layout.wrapWidth, layout.lines), layout.size, layout.pitch);
 }

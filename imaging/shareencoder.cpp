@@ -1,16 +1,10 @@
 #include "shareencoder.h"
 
 #include "allocation.h"
-#include "keyshare.h"
-#include "messageraster.h"
 
 #include <stdexcept>
 
 namespace {
-
-// The first message column and row that are encoded; the blocks of share
-// pixels below 6 in x or y always equal the key share's.
-constexpr int FirstEncoded = 3;
 
 // Doubles each of 32 bits: bit i goes to bits 2i and 2i + 1.
 quint64 doubled(quint32 bits)
@@ -28,15 +22,14 @@ quint64 doubled(quint32 bits)
 
 MonoRaster encodeShare(const MonoRaster &keyShare, const MonoRaster &message)
 {
-    if (keyShare.width() != KeyShareWidth || keyShare.height() != KeyShareHeight
-        || message.width() != MessageWidth || message.height() != MessageHeight)
-        throw std::invalid_argument("Share 2 is encoded from a 400 × 200 key share and a 200 × 100 message");
+    if (keyShare.width() != 2 * message.width() || keyShare.height() != 2 * message.height())
+        throw std::invalid_argument("A message has one pixel for each block of the key share");
 
     // Every key share block is PatternA or PatternB, and each is the other's
     // complement: flipping the block's four bits writes the other pattern.
     MonoRaster share = copyOf(keyShare, "share 2");
     const quint64 encodedColumns = ~quint64(0) << FirstEncoded;
-    for (int y = FirstEncoded; y < MessageHeight; ++y) {
+    for (int y = FirstEncoded; y < message.height(); ++y) {
         const quint64 *black = message.row(y);
         // Share word w holds the blocks of message pixels 32w to 32w + 31.
         for (int w = 0; w < share.wordsPerRow(); ++w) {

@@ -35,7 +35,7 @@ void TestMemory::staysFlatOverLongUse()
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer holds freed memory in quarantine");
 #endif
-    TForm1 form(shippedKeyShareData());
+    TForm1 form(shippedKeyShare());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit0"));

@@ -1,12 +1,15 @@
 #include "allocation.h"
 #include "dragstate.h"
 #include "errorbox.h"
+#include "fingerprint.h"
+#include "keygenerator.h"
 #include "keyshare.h"
 #include "linebreaker.h"
 #include "messageraster.h"
 #include "pictures.h"
 #include "placement.h"
 #include "shareencoder.h"
+#include "sharefile.h"
 #include "stackingview.h"
 #include "tform1.h"
 #include "timage.h"
@@ -19,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <climits>
 #include <memory>
@@ -34,15 +38,15 @@ struct BoxSeen
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Closes the next modal message box with OK once it shows, noting what it said.
-void answerNextBox(BoxSeen *seen)
+// Closes the next modal message box with the button once it shows, noting what it said.
+void answerNextBox(BoxSeen *seen, QMessageBox::StandardButton button = QMessageBox::Ok)
 {
-    QTimer::singleShot(10, [seen] {
+    QTimer::singleShot(10, [seen, button] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
-            return answerNextBox(seen);
+            return answerNextBox(seen, button);
         *seen = {box->windowTitle(), box->text(), box->icon()};
-        box->button(QMessageBox::Ok)->click();
+        box->button(button)->click();
     });
 }
 
@@ -71,6 +75,9 @@ private slots:
     void failureShowsABoxAndTheNextEventDrawsAgain_data();
     void failureShowsABoxAndTheNextEventDrawsAgain();
     void corruptKeyShareGivesABoxAndNoWindow();
+    void keyFileIsShown();
+    void unusableKeyFileGivesABoxAndNoWindow();
+    void ctrlSSavesBothSharesAsShown();
     void errorBoxText_data();
     void errorBoxText();
 
@@ -99,7 +106,7 @@ private:
 void TestWindow::init()
 {
     Bild2Top = 0;
-    form = std::make_unique<TForm1>(shippedKeyShareData());
+    form = std::make_unique<TForm1>(shippedKeyShare());
     paints = 0;
     topAtFirstPaint = -1;
     connect(part<TPaintBox>("PaintBox1"), &TPaintBox::paint, form.get(), [this] {
@@ -349,12 +356,83 @@ void TestWindow::corruptKeyShareGivesABoxAndNoWindow()
     stored[12 + 18] = char(0x91); // width 401
     BoxSeen seen;
     answerNextBox(&seen);
-    QVERIFY(!createForm1(stored));
+    QVERIFY(!createForm1([&] { return loadKeyShare(stored); }));
     QCOMPARE(seen.title, QStringLiteral("Velunor"));
     QCOMPARE(seen.text, QStringLiteral("The key share cannot be loaded: its bitmap's width is 401, not 400."));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<TForm1 *>(window));
+}
+
+void TestWindow::keyFileIsShown()
+{
+    form.reset();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.png"));
+    const MonoRaster key = newKeyShare(400, 200);
+    writeShareFile(path, {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    form = createForm1([&] { return windowKeyShare(path); });
+    QVERIFY(form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(part<TImage>("I1")->picture(), key);
+    const QImage shown = shownPicture();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+            QCOMPARE(shown.pixel(70 + x, 50 + y) == 0xFF000000, key.isBlack(x, y));
+}
+
+void TestWindow::unusableKeyFileGivesABoxAndNoWindow()
+{
+    form.reset();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("small.png"));
+    const MonoRaster key = newKeyShare(200, 200);
+    writeShareFile(path, {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    BoxSeen seen;
+    answerNextBox(&seen);
+    QVERIFY(!createForm1([&] { return windowKeyShare(path); }));
+    QCOMPARE(seen.text, path + ": it is 200 × 200 pixels, but the window shows a key share of 400 × 200.");
+    answerNextBox(&seen);
+    QVERIFY(!createForm1([&] { return windowKeyShare(folder.filePath("missing.png")); }));
+    QVERIFY(seen.text.startsWith(folder.filePath("missing.png") + ": it cannot be read"));
+}
+
+// Ctrl+S writes the shares as they are on screen; writing over earlier
+// ones waits for the user's yes.
+void TestWindow::ctrlSSavesBothSharesAsShown()
+{
+    QTemporaryDir folder;
+    form->chooseFolder = [&] { return folder.path(); };
+    auto *edit = part<QLineEdit>("Edit0");
+    const auto saved = [&](const char *name) { return readShareFile(folder.filePath(name)); };
+
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    const ShareFile bild1 = saved("bild1.png");
+    const ShareFile bild2 = saved("bild2.png");
+    QCOMPARE(bild1.pixels, shippedKeyShare());
+    QCOMPARE(bild2.pixels, part<TImage>("I2")->picture());
+    QCOMPARE(bild1.kind, ShareKind::Key);
+    QCOMPARE(bild2.kind, ShareKind::Share2);
+    QCOMPARE(bild2.keyFingerprint, bild1.keyFingerprint);
+    QCOMPARE(edit->text(), DefaultText); // the field kept its text
+
+    QTest::keyClicks(edit, QStringLiteral("neu"));
+    BoxSeen seen;
+    answerNextBox(&seen, QMessageBox::No);
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(seen.text.contains("Replace"));
+    QCOMPARE(saved("bild2.png").pixels, bild2.pixels);
+
+    // The box took the activation with it; Ctrl+S works in the active window.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    answerNextBox(&seen, QMessageBox::Yes);
+    seen = {};
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(seen.text.contains("Replace"));
+    QCOMPARE(saved("bild2.png").pixels, part<TImage>("I2")->picture());
+    QVERIFY(saved("bild2.png").pixels != bild2.pixels);
 }
 
 void TestWindow::errorBoxText_data()

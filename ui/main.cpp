@@ -1,5 +1,4 @@
 #include "errorbox.h"
-#include "keyshare.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -16,6 +15,7 @@ constexpr int MaxZoom = 4; // a window four times as large fills a projector's s
 struct Options
 {
     int zoom = 0; // 0: the desktop's own scale
+    QString keyFile; // empty: the built-in key share
 };
 
 [[noreturn]] void wrongCommandLine(const QString &why)
@@ -34,6 +34,10 @@ Options readOptions(const QStringList &arguments)
                                   QStringLiteral("Shows the window N times as large, N from 1 to 4, every pixel a sharp square."),
                                   QStringLiteral("N"));
     parser.addOption(zoom);
+    const QCommandLineOption key(QStringLiteral("key"),
+                                 QStringLiteral("Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one."),
+                                 QStringLiteral("FILE"));
+    parser.addOption(key);
     if (!parser.parse(arguments))
         wrongCommandLine(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -50,6 +54,7 @@ Options readOptions(const QStringList &arguments)
         if (!number || options.zoom < 1 || options.zoom > MaxZoom)
             wrongCommandLine(QStringLiteral("--zoom takes a whole number from 1 to %1, not '%2'").arg(MaxZoom).arg(parser.value(zoom)));
     }
+    options.keyFile = parser.value(key);
     return options;
 }
 
@@ -77,7 +82,7 @@ int main(int argc, char *argv[])
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
-    const std::unique_ptr<TForm1> Form1 = createForm1(shippedKeyShareData());
+    const std::unique_ptr<TForm1> Form1 = createForm1([&] { return windowKeyShare(options.keyFile); });
     if (!Form1)
         return 1;
     Form1->show();

@@ -2,17 +2,24 @@
 
 #include "dragstate.h"
 #include "errorbox.h"
+#include "fingerprint.h"
 #include "fonts.h"
 #include "keyshare.h"
 #include "linebreaker.h"
 #include "messageraster.h"
 #include "placement.h"
 #include "shareencoder.h"
+#include "sharefile.h"
 #include "stackingview.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -27,7 +34,7 @@ const QPoint WindowPosition(431, 40);
 
 } // namespace
 
-TForm1::TForm1(const QByteArray &storedKeyShare, QWidget *parent)
+TForm1::TForm1(const MonoRaster &keyShare, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -36,7 +43,12 @@ TForm1::TForm1(const QByteArray &storedKeyShare, QWidget *parent)
     setFixedSize(ClientSize);
     move(fittedPosition(QRect(WindowPosition, ClientSize), screen()->availableGeometry()));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    I1->setPicture(loadKeyShare(storedKeyShare));
+    if (keyShare.width() != KeyShareWidth || keyShare.height() != KeyShareHeight)
+        throw std::runtime_error(QStringLiteral("The key share is %1 × %2 pixels, but the window shows one of 400 × 200")
+                                     .arg(keyShare.width()).arg(keyShare.height()).toStdString());
+    I1->setPicture(keyShare);
+    chooseFolder = [this] { return QFileDialog::getExistingDirectory(this); };
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::saveShares);
 
     Edit0->setFocus();
     Edit0->selectAll();
@@ -133,10 +145,43 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-std::unique_ptr<TForm1> createForm1(const QByteArray &storedKeyShare)
+void TForm1::saveShares()
+{
+    const QString folder = chooseFolder();
+    if (folder.isEmpty())
+        return;
+    const QString bild1 = QDir(folder).filePath(QStringLiteral("bild1.png"));
+    const QString bild2 = QDir(folder).filePath(QStringLiteral("bild2.png"));
+    if ((QFileInfo::exists(bild1) || QFileInfo::exists(bild2))
+        && QMessageBox::question(this, ApplicationTitle,
+                                 QStringLiteral("%1 already holds bild1.png or bild2.png. Replace them?").arg(folder))
+               != QMessageBox::Yes)
+        return;
+    const QString key = fingerprint(I1->picture());
+    try {
+        writeShareFile(bild1, {I1->picture(), ShareKind::Key, key, DefaultPixelMm});
+        writeShareFile(bild2, {I2->picture(), ShareKind::Share2, key, DefaultPixelMm});
+    } catch (const std::exception &failure) {
+        showErrorBox(this, QString::fromUtf8(failure.what()));
+    }
+}
+
+MonoRaster windowKeyShare(const QString &file)
+{
+    if (file.isEmpty())
+        return shippedKeyShare();
+    const MonoRaster share = readShareFile(file).pixels;
+    if (share.width() != KeyShareWidth || share.height() != KeyShareHeight)
+        throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the window shows a key share of 400 × 200")
+                                  .arg(share.width())
+                                  .arg(share.height()));
+    return share;
+}
+
+std::unique_ptr<TForm1> createForm1(const std::function<MonoRaster()> &loadKeyShare)
 {
     try {
-        return std::make_unique<TForm1>(storedKeyShare);
+        return std::make_unique<TForm1>(loadKeyShare());
     } catch (const std::exception &failure) {
         showErrorBox(nullptr, QString::fromUtf8(failure.what()));
         return nullptr;

@@ -3,6 +3,7 @@
 #include "ui_tform1.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QMouseEvent;
@@ -15,9 +16,8 @@ class TForm1 : public QWidget, private Ui::TForm1
     Q_OBJECT
 
 public:
-    // Loads the key share from its stored form into I1; throws
-    // std::runtime_error saying what is wrong when it cannot.
-    explicit TForm1(const QByteArray &storedKeyShare, QWidget *parent = nullptr);
+    // Shows the key share in I1; throws std::runtime_error unless it is 400 × 200.
+    explicit TForm1(const MonoRaster &keyShare, QWidget *parent = nullptr);
 
     // Lays the text out, encodes share 2 and draws both shares stacked. Runs
     // on every change of the text and every paint of the picture area.
@@ -27,6 +27,13 @@ public:
     void PaintBox1MouseUp(QMouseEvent *event);
     // Puts share 2 at its start position; runs once, as the window is first shown.
     void FormActivate();
+    // Asks for a folder and writes "Bild 1" and "Bild 2" there as they are
+    // now, as bild1.png and bild2.png; asks before replacing either.
+    void saveShares();
+
+    // Asks the user for a folder; empty when they cancel. A folder dialog
+    // unless a test puts its own answer here.
+    std::function<QString()> chooseFolder;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -40,7 +47,11 @@ private:
     bool failureReportPending = false;
 };
 
-// Creates the window with the key share in its stored form. When the key
-// share cannot be loaded, shows the error box and returns null: there is
+// The key share the window shows: the one in `file`, which must be 400 ×
+// 200, or the built-in one when `file` is empty. Throws saying what is wrong.
+MonoRaster windowKeyShare(const QString &file);
+
+// Creates the window with the key share that loadKeyShare gives. When it
+// throws, shows the error box with its reason and returns null: there is
 // never a window with a wrong share.
-std::unique_ptr<TForm1> createForm1(const QByteArray &storedKeyShare);
+std::unique_ptr<TForm1> createForm1(const std::function<MonoRaster()> &loadKeyShare);

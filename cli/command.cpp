@@ -1,0 +1,105 @@
+#include "command.h"
+
+#include "keygenerator.h"
+#include "sharefile.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSize>
+#include <cstdio>
+
+namespace {
+
+// Pixels smaller than this cannot be printed; larger ones make no sense.
+constexpr double MinPixelMm = 0.05;
+constexpr double MaxPixelMm = 10;
+
+} // namespace
+
+Command::Command(const QString &synopsis, const QString &description)
+    : synopsis(synopsis)
+{
+    options.setApplicationDescription(description);
+    options.addHelpOption();
+}
+
+bool Command::parse(const QStringList &arguments, int positionals)
+{
+    // QCommandLineParser skips the first argument as the program's name.
+    if (!options.parse(QStringList{QStringLiteral("velunor-shares")} + arguments))
+        throw UsageError(options.errorText());
+    if (options.isSet(QStringLiteral("help"))) {
+        const QString help = options.helpText();
+        std::fputs(qPrintable(QStringLiteral("Usage: velunor-shares %1").arg(synopsis) + help.mid(help.indexOf('\n'))), stdout);
+        return false;
+    }
+    if (options.positionalArguments().size() != positionals)
+        throw UsageError(QStringLiteral("%1 takes %2 file names, not %3: %4")
+                             .arg(synopsis.section(' ', 0, 0))
+                             .arg(positionals)
+                             .arg(options.positionalArguments().size())
+                             .arg(synopsis));
+    return true;
+}
+
+void Command::addOutputOption()
+{
+    options.addOption({{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Writes to FILE."), QStringLiteral("FILE")});
+}
+
+void Command::addPixelMmOption()
+{
+    options.addOption({QStringLiteral("pixel-mm"),
+                       QStringLiteral("The side of a share pixel on paper, in millimetres (default 0.4)."),
+                       QStringLiteral("MM")});
+}
+
+QString Command::output() const
+{
+    const QString file = options.value(QStringLiteral("output"));
+    if (file.isEmpty())
+        throw UsageError(QStringLiteral("an output file is needed: -o FILE"));
+    return file;
+}
+
+double Command::pixelMm() const
+{
+    if (!options.isSet(QStringLiteral("pixel-mm")))
+        return DefaultPixelMm;
+    bool number = false;
+    const double mm = options.value(QStringLiteral("pixel-mm")).toDouble(&number);
+    if (!number || mm < MinPixelMm || mm > MaxPixelMm)
+        throw UsageError(QStringLiteral("--pixel-mm takes millimetres from %1 to %2, not '%3'")
+                             .arg(MinPixelMm).arg(MaxPixelMm).arg(options.value(QStringLiteral("pixel-mm"))));
+    return mm;
+}
+
+QSize parseShareSize(const QString &text, const QString &option)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$")).match(text);
+    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    if (!isShareSize(size.width(), size.height()))
+        throw UsageError(QStringLiteral("%1 takes WIDTHxHEIGHT in pixels, both even and from %2 to %3, not '%4'")
+                             .arg(option).arg(MinShareSide).arg(MaxShareSide).arg(text));
+    return size;
+}
+
+void warnPublicKey()
+{
+    std::fputs("velunor-shares: this uses the key share built into Velunor, which is public: "
+               "anyone with Velunor can read the secret. Make a key of your own with 'velunor-shares key'.\n",
+               stderr);
+}
+
+void checkNotAnInput(const QString &output, const QStringList &inputs)
+{
+    const QFileInfo out(output);
+    for (const QString &input : inputs)
+        if (out.exists() && out.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
+            throw UsageError(QStringLiteral("the output %1 is also an input").arg(output));
+}
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + '\n'), stdout);
+}

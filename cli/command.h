@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+class MonoRaster;
+class QSize;
+struct ShareFile;
+
+// A wrong command line: the command ends with status 2.
+class UsageError : public std::runtime_error
+{
+public:
+    explicit UsageError(const QString &why) : std::runtime_error(why.toStdString()) {}
+};
+
+// One subcommand's command line: its options, --help, and the values that
+// several subcommands share. Parsing throws UsageError.
+class Command
+{
+public:
+    // synopsis: the usage line after "velunor-shares", e.g. "key -o FILE [--force]".
+    Command(const QString &synopsis, const QString &description);
+
+    QCommandLineParser &parser() { return options; }
+    // Parses the arguments after the subcommand's name. False when --help
+    // was asked for and has been printed.
+    bool parse(const QStringList &arguments, int positionals);
+
+    QString value(const QString &name) const { return options.value(name); }
+    bool isSet(const QString &name) const { return options.isSet(name); }
+    QStringList positional() const { return options.positionalArguments(); }
+
+    void addOutputOption();
+    void addPixelMmOption();
+    QString output() const;
+    double pixelMm() const;
+
+private:
+    QString synopsis;
+    QCommandLineParser options;
+};
+
+// "WxH", both sides even and from 8 to 4000.
+QSize parseShareSize(const QString &text, const QString &option);
+
+// Says on stderr that the command uses the public built-in key, once.
+void warnPublicKey();
+
+// Refuses an output file that is one of the inputs.
+void checkNotAnInput(const QString &output, const QStringList &inputs);
+
+// Prints a line on stdout.
+void say(const QString &line);

@@ -1,0 +1,32 @@
+#include "command.h"
+#include "commands.h"
+#include "inputs.h"
+#include "shareencoder.h"
+#include "sharefile.h"
+
+#include <QSize>
+
+int encodeCommand(const QStringList &arguments)
+{
+    Command command(QStringLiteral("encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE "
+                                   "[--dither diffuse|ordered|threshold] [--text-size PX] [--pixel-mm MM]"),
+                    QStringLiteral("Encodes a secret text or picture into share 2 of a key share."));
+    addKeyOption(command);
+    addSecretOptions(command);
+    command.addOutputOption();
+    command.addPixelMmOption();
+    if (!command.parse(arguments, 0))
+        return 0;
+    const QString output = command.output();
+    checkNotAnInput(output, secretFiles(command));
+
+    const ShareFile key = keyShare(command);
+    ShareFile share2;
+    share2.pixels = encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
+    share2.kind = ShareKind::Share2;
+    share2.keyFingerprint = key.keyFingerprint;
+    share2.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? command.pixelMm() : key.pixelMm;
+    writeShareFile(output, share2);
+    say(QStringLiteral("share 2 of key share %1").arg(key.keyFingerprint));
+    return 0;
+}

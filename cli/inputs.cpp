@@ -1,0 +1,114 @@
+#include "inputs.h"
+
+#include "command.h"
+#include "fingerprint.h"
+#include "keyshare.h"
+#include "messageraster.h"
+#include "picturemessage.h"
+#include "sharefile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSize>
+
+namespace {
+
+const QString KeyOption = QStringLiteral("key");
+const QString TextOption = QStringLiteral("text");
+const QString TextFileOption = QStringLiteral("text-file");
+const QString PictureOption = QStringLiteral("picture");
+const QString DitherOption = QStringLiteral("dither");
+const QString TextSizeOption = QStringLiteral("text-size");
+
+constexpr int MaxTextPixels = 1000; // a line that fills a 4000-pixel share's message four times over
+constexpr qint64 MaxTextFileBytes = 1 << 20;
+
+QString textFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(path, QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    if (file.size() > MaxTextFileBytes)
+        throw FileError(path, QStringLiteral("it is %1 bytes; a secret text is at most a megabyte").arg(file.size()));
+    return QString::fromUtf8(file.readAll());
+}
+
+int textPixels(const Command &command)
+{
+    if (!command.isSet(TextSizeOption))
+        return MessageTextPixels;
+    bool number = false;
+    const int pixels = command.value(TextSizeOption).toInt(&number);
+    if (!number || pixels < 1 || pixels > MaxTextPixels)
+        throw UsageError(QStringLiteral("--text-size takes pixels from 1 to %1, not '%2'").arg(MaxTextPixels).arg(command.value(TextSizeOption)));
+    return pixels;
+}
+
+Dither dither(const Command &command)
+{
+    const QString name = command.value(DitherOption);
+    if (name == QLatin1String("diffuse"))
+        return Dither::Diffuse;
+    if (name == QLatin1String("ordered"))
+        return Dither::Ordered;
+    if (name == QLatin1String("threshold"))
+        return Dither::Threshold;
+    throw UsageError(QStringLiteral("--dither takes diffuse, ordered or threshold, not '%1'").arg(name));
+}
+
+} // namespace
+
+void addKeyOption(Command &command)
+{
+    command.parser().addOption({KeyOption, QStringLiteral("Encodes with the key share in FILE instead of the public built-in one."),
+                                QStringLiteral("FILE")});
+}
+
+ShareFile keyShare(const Command &command)
+{
+    if (command.isSet(KeyOption))
+        return readShareFile(command.value(KeyOption));
+    warnPublicKey();
+    ShareFile key;
+    key.pixels = shippedKeyShare();
+    key.kind = ShareKind::Key;
+    key.keyFingerprint = fingerprint(key.pixels);
+    return key;
+}
+
+void addSecretOptions(Command &command)
+{
+    QCommandLineParser &parser = command.parser();
+    parser.addOption({TextOption, QStringLiteral("The secret is TEXT."), QStringLiteral("TEXT")});
+    parser.addOption({TextFileOption, QStringLiteral("The secret is the text in FILE (UTF-8)."), QStringLiteral("FILE")});
+    parser.addOption({PictureOption, QStringLiteral("The secret is the picture in FILE (PNG, JPEG, GIF, BMP, SVG, ...)."),
+                      QStringLiteral("FILE")});
+    parser.addOption({DitherOption, QStringLiteral("How a picture's greys become black and white: diffuse (default), ordered or threshold."),
+                      QStringLiteral("KIND"), QStringLiteral("diffuse")});
+    parser.addOption({TextSizeOption, QStringLiteral("The text's character height in pixels of the message, 15 by default; "
+                                                     "the line pitch grows with it."),
+                      QStringLiteral("PX")});
+}
+
+QStringList secretFiles(const Command &command)
+{
+    QStringList files;
+    for (const QString &option : {KeyOption, TextFileOption, PictureOption})
+        if (command.isSet(option))
+            files << command.value(option);
+    return files;
+}
+
+MonoRaster secretMessage(const Command &command, const QSize &keySize)
+{
+    const int given = command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption);
+    if (given != 1)
+        throw UsageError(QStringLiteral("give the secret once: --text, --text-file or --picture"));
+    const QSize messageSize = keySize / 2;
+    const Dither kind = dither(command);
+    if (command.isSet(PictureOption))
+        return pictureMessage(readPicture(command.value(PictureOption)), messageSize, kind);
+    const TextLayout layout = textLayout(messageSize, textPixels(command));
+    const QString text = command.isSet(TextOption) ? command.value(TextOption) : textFile(command.value(TextFileOption));
+    return textMessage(text, layout);
+}

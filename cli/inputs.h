@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class Command;
+class MonoRaster;
+class QSize;
+struct ShareFile;
+
+// --key FILE: the key share a subcommand encodes with. Without it, the key
+// built into Velunor, with a warning that it is public.
+void addKeyOption(Command &command);
+ShareFile keyShare(const Command &command);
+
+// The secret: --text, --text-file or --picture, with --text-size and --dither.
+void addSecretOptions(Command &command);
+// The message raster of the secret for a key share of the given size.
+MonoRaster secretMessage(const Command &command, const QSize &keySize);
+// The files the secret options read, so that no output replaces one.
+QStringList secretFiles(const Command &command);

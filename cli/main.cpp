@@ -1,0 +1,70 @@
+// velunor-shares: share files from the command line. Makes key shares,
+// encodes secrets into shares 2, stacks shares and reveals their secret.
+#include "command.h"
+#include "commands.h"
+#include "sharefile.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using Subcommand = int (*)(const QStringList &);
+
+const std::map<QString, Subcommand> Subcommands = {
+    {QStringLiteral("key"), keyCommand},
+    {QStringLiteral("encode"), encodeCommand},
+    {QStringLiteral("stack"), stackCommand},
+    {QStringLiteral("reveal"), revealCommand},
+};
+
+int run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Share files for (2,2) visual cryptography: a key share and a share 2 that, laid on each other, show a secret.\n\n"
+        "Subcommands (each has --help):\n"
+        "  key     makes a new key share\n"
+        "  encode  encodes a secret text or picture into share 2\n"
+        "  stack   lays one share over another\n"
+        "  reveal  writes the secret two shares hide"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack or reveal"));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    const QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty())
+        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack or reveal"));
+    const auto subcommand = Subcommands.find(rest.first());
+    if (subcommand == Subcommands.end())
+        throw UsageError(QStringLiteral("unknown subcommand '%1'").arg(rest.first()));
+    return subcommand->second(rest.mid(1));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The command draws text and pictures off screen and needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velunor-shares"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
+    try {
+        return run(QCoreApplication::arguments());
+    } catch (const UsageError &error) {
+        std::fprintf(stderr, "velunor-shares: %s\nTry 'velunor-shares --help'.\n", error.what());
+        return 2;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "velunor-shares: %s\n", error.what());
+        return 1;
+    }
+}

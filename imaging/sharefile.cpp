@@ -1,0 +1,184 @@
+#include "sharefile.h"
+
+#include "fingerprint.h"
+#include "keygenerator.h"
+#include "keyshare.h"
+#include "patterns.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+// The PNG text entries that say what a share is.
+const QString KindKey = QStringLiteral("Velunor share");
+const QString FingerprintKey = QStringLiteral("Velunor key fingerprint");
+const QString KindKeyShare = QStringLiteral("key share");
+const QString KindShare2 = QStringLiteral("share 2");
+
+constexpr double MillimetresPerMetre = 1000;
+// QImageReader refuses to allocate more for one picture: a 4000 × 4000 share
+// as 32-bit pixels is 64 MB.
+constexpr int AllocationLimitMb = 128;
+
+bool isStoredForm(const QByteArray &data)
+{
+    return data.startsWith("\x07TBitmap");
+}
+
+QByteArray pictureFormat(QImageReader &reader, const QString &name)
+{
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        throw FileError(name, QStringLiteral("this is not a picture that Velunor can read, or it is corrupt"));
+    if (format != "png" && format != "bmp")
+        throw FileError(name, QStringLiteral("a %1 file cannot hold a share, since its colours are not kept exactly; "
+                                             "shares are PNG or BMP files")
+                                  .arg(QString::fromLatin1(format.toUpper())));
+    return format;
+}
+
+void checkSize(const QSize &size, const QString &name)
+{
+    if (!size.isValid())
+        throw FileError(name, QStringLiteral("its header is truncated or corrupt"));
+    if (!isShareSize(size.width(), size.height()))
+        throw FileError(name, QStringLiteral("it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, both even")
+                                  .arg(size.width())
+                                  .arg(size.height()));
+}
+
+// The pixels of a picture whose every pixel is pure black or pure white.
+MonoRaster monoPixels(const QImage &picture, const QString &name)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    MonoRaster pixels(argb.width(), argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (row[x] == 0xFF000000)
+                pixels.setPixel(x, y, MonoRaster::Black);
+            else if (row[x] != 0xFFFFFFFF)
+                throw FileError(name, QStringLiteral("its pixel (%1, %2) is neither pure black nor pure white; "
+                                                     "a lossy format such as JPEG cannot hold a share")
+                                          .arg(x)
+                                          .arg(y));
+        }
+    }
+    return pixels;
+}
+
+void checkBlocks(const MonoRaster &pixels, const QString &name)
+{
+    const QPoint strange = firstStrangeBlock(pixels);
+    if (strange.x() >= 0)
+        throw FileError(name, QStringLiteral("its block at pixel (%1, %2) is neither of the two patterns, so it is not a share")
+                                  .arg(2 * strange.x())
+                                  .arg(2 * strange.y()));
+}
+
+ShareFile readPicture(const QByteArray &data, const QString &name)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(AllocationLimitMb);
+    pictureFormat(reader, name);
+    checkSize(reader.size(), name);
+    QImage picture;
+    if (!reader.read(&picture))
+        throw FileError(name, QStringLiteral("it is truncated or corrupt (%1)").arg(reader.errorString()));
+    checkSize(picture.size(), name);
+
+    ShareFile share;
+    share.pixels = monoPixels(picture, name);
+    const QString kind = picture.text(KindKey);
+    share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
+    share.keyFingerprint = picture.text(FingerprintKey);
+    if (picture.dotsPerMeterX() > 0)
+        share.pixelMm = MillimetresPerMetre / picture.dotsPerMeterX();
+    return share;
+}
+
+} // namespace
+
+FileError::FileError(const QString &file, const QString &why)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(file, why).toStdString())
+{
+}
+
+ShareFile readShare(const QByteArray &data, const QString &name)
+{
+    if (data.isEmpty())
+        throw FileError(name, QStringLiteral("it is empty"));
+    ShareFile share;
+    if (isStoredForm(data)) {
+        try {
+            share.pixels = loadKeyShare(data);
+        } catch (const std::runtime_error &error) {
+            throw FileError(name, QString::fromUtf8(error.what()));
+        }
+        share.kind = ShareKind::Key;
+    } else {
+        share = readPicture(data, name);
+    }
+    checkBlocks(share.pixels, name);
+    if (share.kind == ShareKind::Key)
+        share.keyFingerprint = fingerprint(share.pixels);
+    return share;
+}
+
+ShareFile readShareFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(path, QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    // A share file is at most a few megabytes; a larger file is not one.
+    constexpr qint64 MaxShareFileBytes = 64 << 20;
+    if (file.size() > MaxShareFileBytes)
+        throw FileError(path, QStringLiteral("it is %1 bytes, too large for a share").arg(file.size()));
+    return readShare(file.readAll(), path);
+}
+
+void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm,
+                      const QList<QPair<QString, QString>> &texts)
+{
+    QImage image(picture.width(), picture.height(), QImage::Format_Mono);
+    if (image.isNull())
+        throw FileError(path, QStringLiteral("there is not enough memory to write it"));
+    image.setColorTable({0xFFFFFFFF, 0xFF000000}); // index 0 white, 1 black
+    image.fill(0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.isBlack(x, y))
+                image.setPixel(x, y, 1);
+    const int dotsPerMetre = int(std::lround(MillimetresPerMetre / pixelMm));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    for (const auto &[key, value] : texts)
+        image.setText(key, value);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(path, QStringLiteral("it cannot be written: %1").arg(file.errorString()));
+    QImageWriter writer(&file, path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png");
+    if (!writer.write(image) || !file.commit())
+        throw FileError(path, QStringLiteral("it cannot be written: %1")
+                                  .arg(writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()));
+}
+
+void writeShareFile(const QString &path, const ShareFile &share)
+{
+    QList<QPair<QString, QString>> texts;
+    if (share.kind != ShareKind::Unknown)
+        texts.append({KindKey, share.kind == ShareKind::Key ? KindKeyShare : KindShare2});
+    if (!share.keyFingerprint.isEmpty())
+        texts.append({FingerprintKey, share.keyFingerprint});
+    writeMonoPicture(path, share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, texts);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "monoraster.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <stdexcept>
+
+class QByteArray;
+
+// A file that cannot be read or written, or whose data is wrong. Its
+// message names the file: "NAME: what is wrong".
+class FileError : public std::runtime_error
+{
+public:
+    FileError(const QString &file, const QString &why);
+};
+
+enum class ShareKind { Unknown, Key, Share2 };
+
+// A share as a file holds it.
+struct ShareFile
+{
+    MonoRaster pixels;
+    ShareKind kind = ShareKind::Unknown;
+    // The fingerprint of the key share it belongs to; empty where the file
+    // does not tell (a BMP, the stored form). A key's is computed from its pixels.
+    QString keyFingerprint;
+    double pixelMm = 0; // the side of a pixel in millimetres; 0 where the file does not tell
+};
+
+// The side of a share pixel on paper or film unless the user gives another.
+constexpr double DefaultPixelMm = 0.4;
+
+// Reads a share from a PNG, a BMP or the program's stored key-share form.
+// A pixel counts by its colour, never by its palette index. Throws
+// FileError naming `name` and the first fault: not a share format, a size
+// outside 8 to 4000 or odd (read from the header, before any pixel is
+// decoded), a truncated or corrupt file, a pixel neither pure black nor
+// pure white, a block that is neither pattern.
+ShareFile readShare(const QByteArray &data, const QString &name);
+ShareFile readShareFile(const QString &path);
+
+// Writes a one-bit picture, white and black, whole or not at all: a BMP
+// where the name ends in ".bmp", else a PNG. pixelMm gives its resolution;
+// each text becomes a PNG text entry.
+void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm,
+                      const QList<QPair<QString, QString>> &texts = {});
+
+// Writes a share with its kind and its key's fingerprint.
+void writeShareFile(const QString &path, const ShareFile &share);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "monoraster.h"
+
+#include <QPoint>
+
+// Share b laid over share a as clear film is laid over a print, shifted by
+// `offset` pixels: a pixel is black where either is black. The result has
+// a's size; what of b falls outside it is dropped.
+MonoRaster stackShares(const MonoRaster &a, const MonoRaster &b, QPoint offset = QPoint());
+
+// The secret that two shares of one size hide, exactly: one message pixel
+// for each block, black where the two shares' blocks differ. This is what
+// the eye sees in the stack, without the noise.
+MonoRaster revealSecret(const MonoRaster &a, const MonoRaster &b);
