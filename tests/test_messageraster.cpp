@@ -105,6 +105,8 @@ private slots:
     void randomTextsBreakLikeTheWholeText();
     void sameTextSameRasterWhateverRanBefore();
     void equalsTheReferencePicture();
+    void layoutForAnySize_data();
+    void layoutForAnySize();
     void anyTextIsDrawn_data();
     void anyTextIsDrawn();
 };
@@ -269,6 +271,41 @@ void TestMessageRaster::equalsTheReferencePicture()
             QVERIFY2(raster.isBlack(x, y) == (reference.pixel(x, y) == 0xFF000000),
                      qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
     QVERIFY(inkInColumns(raster, 199, 200));
+}
+
+void TestMessageRaster::layoutForAnySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("textPixels");
+    QTest::addColumn<int>("pitch");
+    QTest::addColumn<int>("wrapWidth");
+    QTest::addColumn<int>("lines"); // those whose cell starts inside the raster: 5 + pitch·k < height
+    QTest::newRow("the window's 200 × 100") << QSize(200, 100) << 15 << 17 << 190 << 6;
+    QTest::newRow("one line's cell starts") << QSize(40, 22) << 15 << 17 << 30 << 1;
+    QTest::newRow("a second starts at 22") << QSize(40, 23) << 15 << 17 << 30 << 2;
+    QTest::newRow("2000 × 2000") << QSize(2000, 2000) << 15 << 17 << 1990 << 118;
+    QTest::newRow("text twice as large") << QSize(200, 100) << 30 << 34 << 190 << 3;
+    QTest::newRow("4 × 4: no line") << QSize(4, 4) << 15 << 17 << -6 << 0;
+}
+
+void TestMessageRaster::layoutForAnySize()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, textPixels);
+    QFETCH(int, pitch);
+    QFETCH(int, wrapWidth);
+    QFETCH(int, lines);
+    const TextLayout layout = textLayout(size, textPixels);
+    QCOMPARE(layout.pitch, pitch);
+    QCOMPARE(layout.wrapWidth, wrapWidth);
+    QCOMPARE(layout.lines, lines);
+    QCOMPARE(layout.font.pixelSize(), textPixels);
+    QVERIFY(layout.font.bold());
+    const MonoRaster raster = textMessage(QStringLiteral("Wg ").repeated(400), layout);
+    QCOMPARE(raster.width(), size.width());
+    QCOMPARE(raster.height(), size.height());
+    if (size == QSize(200, 100) && textPixels == 15)
+        QCOMPARE(raster, rasterOf(QStringLiteral("Wg ").repeated(400)));
 }
 
 void TestMessageRaster::anyTextIsDrawn_data()

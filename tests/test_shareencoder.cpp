@@ -1,3 +1,4 @@
+#include "keygenerator.h"
 #include "keyshare.h"
 #include "messageraster.h"
 #include "patterns.h"
@@ -16,12 +17,12 @@ MonoRaster messageWithBlack(const QList<QPoint> &pixels)
     return message;
 }
 
-MonoRaster randomMessage(quint32 which)
+MonoRaster randomMessage(quint32 which, QSize size = QSize(MessageWidth, MessageHeight))
 {
     QRandomGenerator random(which);
-    MonoRaster message(MessageWidth, MessageHeight);
-    for (int y = 0; y < MessageHeight; ++y)
-        for (int x = 0; x < MessageWidth; ++x)
+    MonoRaster message(size.width(), size.height());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
             if (random.bounded(2))
                 message.setPixel(x, y, MonoRaster::Black);
     return message;
@@ -34,8 +35,8 @@ MonoRaster encodedPixelByPixel(const MonoRaster &key, const MonoRaster &message)
     const MonoRaster a = patternA();
     const MonoRaster b = patternB();
     MonoRaster share = key;
-    for (int x = 3; x <= 199; ++x)
-        for (int y = 3; y <= 99; ++y) {
+    for (int x = 3; x < message.width(); ++x)
+        for (int y = 3; y < message.height(); ++y) {
             if (message.pixel(x, y) == MonoRaster::White)
                 continue;
             const MonoRaster &pattern = key.pixel(2 * x, 2 * y) == MonoRaster::White ? a : b;
@@ -102,6 +103,12 @@ void TestShareEncoder::matchesTheRulePixelByPixel()
     for (quint32 which : {1u, 2u, 3u}) {
         const MonoRaster message = randomMessage(which);
         QCOMPARE(encodeShare(key, message), encodedPixelByPixel(key, message));
+    }
+    // Shares of other sizes, with rows of one word, of a ragged last word, of many words.
+    for (const QSize size : {QSize(8, 8), QSize(130, 18), QSize(1000, 10)}) {
+        const MonoRaster other = newKeyShare(size.width(), size.height());
+        const MonoRaster message = randomMessage(9, size / 2);
+        QCOMPARE(encodeShare(other, message), encodedPixelByPixel(other, message));
     }
 }
 

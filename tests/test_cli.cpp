@@ -1,0 +1,354 @@
+// The real velunor-shares binary on real files in a temporary folder.
+#include "keyshare.h"
+#include "messageraster.h"
+#include "sharefile.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+const QString Secret = QStringLiteral("Kaffee wird zu Satz");
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+// A PNG chunk with its length and CRC-32, computed bit by bit.
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    const QByteArray checked = type + data;
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : checked) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+    }
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(~crc, tail.data());
+    return chunk + checked + tail;
+}
+
+// A PNG that declares a one-bit grey picture of width × height, with a
+// first row of pixel data and no more.
+QByteArray declaredPng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 1; // bit depth
+    const QByteArray firstRow = qCompress(QByteArray(1 + width / 8, '\0')).mid(4); // a zlib stream
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", firstRow) + pngChunk("IEND", {});
+}
+
+// The pHYs chunk's pixels per metre, read from the file's bytes.
+quint32 pixelsPerMetre(const QByteArray &png)
+{
+    const int at = png.indexOf("pHYs");
+    return at < 0 ? 0 : qFromBigEndian<quint32>(png.constData() + at + 4);
+}
+
+// How many of the four pixels of block (bx, by) are black.
+int blackInBlock(const MonoRaster &raster, int bx, int by)
+{
+    return raster.isBlack(2 * bx, 2 * by) + raster.isBlack(2 * bx + 1, 2 * by) + raster.isBlack(2 * bx, 2 * by + 1)
+         + raster.isBlack(2 * bx + 1, 2 * by + 1);
+}
+
+MonoRaster monoOf(const QString &path)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    MonoRaster raster(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == 0xFF000000)
+                raster.setPixel(x, y, MonoRaster::Black);
+    return raster;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keyEncodeStackAndRevealRoundTrip();
+    void freshKeysAreBalancedAndDiffer();
+    void resolutionFollowsPixelMm_data();
+    void resolutionFollowsPixelMm();
+    void pictureSecretIsFittedAndCentred();
+    void stackSaysWhatItShows_data();
+    void stackSaysWhatItShows();
+    void badInputChangesNoFile_data();
+    void badInputChangesNoFile();
+    void helpAndVersion();
+
+private:
+    Run shares(const QStringList &arguments);
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+Run TestCli::shares(const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral(VELUNOR_SHARES_BINARY), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("velunor-shares %s did not finish", qPrintable(arguments.join(' ')));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestCli::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    QCOMPARE(shares({"key", "-o", "key.png"}).status, 0);
+    QCOMPARE(shares({"key", "-o", "small-key.png", "--size", "200x100"}).status, 0);
+    QCOMPARE(shares({"encode", "--key", "key.png", "--text", Secret, "-o", "share2.png"}).status, 0);
+
+    const QByteArray key = bytesOf(path("key.png"));
+    writeBytes(path("empty.png"), {});
+    writeBytes(path("truncated.png"), key.left(key.size() / 2));
+    QByteArray corrupt = key;
+    for (int at = corrupt.indexOf("IDAT") + 40; at < corrupt.indexOf("IDAT") + 60; ++at)
+        corrupt[at] = char(corrupt[at] ^ 0x5A);
+    writeBytes(path("corrupt.png"), corrupt);
+    writeBytes(path("huge.png"), declaredPng(100000, 100000));
+    writeBytes(path("secret.txt"), Secret.toUtf8());
+
+    const QImage share = QImage(path("key.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(share.save(path("share.jpg"), "JPEG", 100));
+    QImage grey = share;
+    grey.setPixel(10, 10, qRgb(128, 128, 128));
+    QVERIFY(grey.save(path("grey.png")));
+    QImage odd(401, 200, QImage::Format_RGB32);
+    odd.fill(Qt::white);
+    QVERIFY(odd.save(path("odd.png")));
+    QImage strange = share;
+    strange.setPixel(1, 0, qRgb(0, 0, 0));
+    strange.setPixel(0, 0, qRgb(0, 0, 0));
+    QVERIFY(strange.save(path("strange.png")));
+}
+
+// A key and its share 2 stacked: each message block fully black, every
+// other block half black; reveal gives the text laid out as the window does.
+void TestCli::keyEncodeStackAndRevealRoundTrip()
+{
+    QCOMPARE(shares({"stack", "key.png", "share2.png", "-o", "stack.png"}).status, 0);
+    QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}).status, 0);
+    const MonoRaster secret = monoOf(path("secret.png"));
+    const MonoRaster stack = monoOf(path("stack.png"));
+    QCOMPARE(secret, messageRaster(displayLines(Secret, messageFont(), MemoTextWidth)));
+    int textBlocks = 0;
+    for (int by = 0; by < 100; ++by)
+        for (int bx = 0; bx < 200; ++bx) {
+            QCOMPARE(blackInBlock(stack, bx, by), secret.isBlack(bx, by) ? 4 : 2);
+            textBlocks += secret.isBlack(bx, by);
+        }
+    QVERIFY(textBlocks > 200);
+
+    // A text file gives the same share 2 as the text: only the key's
+    // pixels and the secret decide it.
+    QCOMPARE(shares({"encode", "--key", "key.png", "--text-file", "secret.txt", "-o", "from-file.png"}).status, 0);
+    QCOMPARE(readShareFile(path("from-file.png")).pixels, readShareFile(path("share2.png")).pixels);
+}
+
+void TestCli::freshKeysAreBalancedAndDiffer()
+{
+    const Run made = shares({"key", "-o", "big.png", "--size", "1000x800"});
+    QCOMPARE(made.status, 0);
+    const ShareFile key = readShareFile(path("big.png"));
+    QVERIFY2(made.out.contains(key.keyFingerprint), qPrintable(made.out));
+    QVERIFY(QRegularExpression("^[0-9a-f]{4}( [0-9a-f]{4}){3}$").match(key.keyFingerprint).hasMatch());
+    const int blocks = 500 * 400;
+    int patternA = 0;
+    for (int by = 0; by < 400; ++by)
+        for (int bx = 0; bx < 500; ++bx)
+            patternA += key.pixels.isBlack(2 * bx, 2 * by);
+    const double deviation = std::sqrt(blocks) / 2;
+    QVERIFY2(std::abs(patternA - blocks / 2) < 5 * deviation, qPrintable(QString::number(patternA)));
+
+    QCOMPARE(shares({"key", "-o", "other.png", "--size", "1000x800"}).status, 0);
+    QVERIFY(readShareFile(path("other.png")).pixels != key.pixels);
+}
+
+void TestCli::resolutionFollowsPixelMm_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<quint32>("perMetre");
+    QTest::newRow("default 0.4 mm") << QStringList{"key", "-o", "k04.png"} << "k04.png" << 2500u;
+    QTest::newRow("0.25 mm") << QStringList{"key", "-o", "k025.png", "--pixel-mm", "0.25"} << "k025.png" << 4000u;
+    QTest::newRow("share 2 takes its key's") << QStringList{"encode", "--key", "k025.png", "--text", "x", "-o", "s025.png"}
+                                             << "s025.png" << 4000u;
+    QTest::newRow("reveal: a block per pixel") << QStringList{"reveal", "k025.png", "s025.png", "-o", "r025.png"}
+                                               << "r025.png" << 2000u;
+}
+
+void TestCli::resolutionFollowsPixelMm()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(quint32, perMetre);
+    QCOMPARE(shares(arguments).status, 0);
+    QCOMPARE(pixelsPerMetre(bytesOf(path(file))), perMetre);
+}
+
+// A black disc on a transparent square: in the 200 × 100 message it fills
+// the 97 × 97 square that is centred in the encoded part (columns and rows
+// 3 to the end), columns 53 to 149.
+void TestCli::pictureSecretIsFittedAndCentred()
+{
+    QImage disc(300, 300, QImage::Format_ARGB32);
+    disc.fill(Qt::transparent);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(0, 0, 300, 300));
+    painter.end();
+    QVERIFY(disc.save(path("disc.png")));
+
+    QCOMPARE(shares({"encode", "--key", "key.png", "--picture", "disc.png", "--dither", "threshold", "-o", "disc2.png"}).status, 0);
+    QCOMPARE(shares({"reveal", "key.png", "disc2.png", "-o", "disc-secret.png"}).status, 0);
+    const MonoRaster secret = monoOf(path("disc-secret.png"));
+    QRect ink;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (secret.isBlack(x, y))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(qAbs(ink.left() - 53) <= 1 && qAbs(ink.right() - 149) <= 1, qPrintable(QStringLiteral("%1 %2").arg(ink.left()).arg(ink.right())));
+    QVERIFY2(qAbs(ink.top() - 3) <= 1 && ink.bottom() >= 98, qPrintable(QStringLiteral("%1 %2").arg(ink.top()).arg(ink.bottom())));
+    QVERIFY(secret.isBlack(101, 51));
+    QVERIFY(!secret.isBlack(55, 5) && !secret.isBlack(147, 97)); // the square's corners lie outside the disc
+}
+
+void TestCli::stackSaysWhatItShows_data()
+{
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a key and its share 2") << QStringList{"key.png", "share2.png"} << "the stack shows the secret";
+    QTest::newRow("shares of different keys") << QStringList{"small-key.png", "key.png"} << "different keys";
+    QTest::newRow("two shares 2 of one key") << QStringList{"share2.png", "from-file.png"} << "where their two secrets differ";
+}
+
+void TestCli::stackSaysWhatItShows()
+{
+    QFETCH(QStringList, shares);
+    QFETCH(QString, says);
+    const Run run = this->shares(QStringList{"stack"} + shares + QStringList{"-o", "said.png"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(says), qPrintable(run.out));
+}
+
+void TestCli::badInputChangesNoFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("output");
+
+    const auto encodeWith = [](const QString &key) {
+        return QStringList{"encode", "--key", key, "--text", "x", "-o", "out.png"};
+    };
+    QTest::newRow("missing file") << encodeWith("missing.png") << 1 << "missing.png: it cannot be read" << "out.png";
+    QTest::newRow("empty file") << encodeWith("empty.png") << 1 << "empty.png: it is empty" << "out.png";
+    QTest::newRow("truncated file") << encodeWith("truncated.png") << 1 << "truncated.png: it is truncated or corrupt" << "out.png";
+    QTest::newRow("corrupt file") << encodeWith("corrupt.png") << 1 << "corrupt.png: it is truncated or corrupt" << "out.png";
+    QTest::newRow("JPEG") << encodeWith("share.jpg") << 1 << "share.jpg: a JPEG file cannot hold a share" << "out.png";
+    QTest::newRow("grey pixel") << encodeWith("grey.png") << 1
+                                << "grey.png: its pixel (10, 10) is neither pure black nor pure white; a lossy format" << "out.png";
+    QTest::newRow("odd size") << encodeWith("odd.png") << 1 << "odd.png: it is 401 × 200 pixels" << "out.png";
+    QTest::newRow("non-pattern block") << QStringList{"stack", "strange.png", "key.png", "-o", "out.png"} << 1
+                                       << "strange.png: its block at pixel (0, 0) is neither" << "out.png";
+    QTest::newRow("declared 100000 × 100000") << QStringList{"stack", "key.png", "huge.png", "-o", "out.png"} << 1
+                                              << "huge.png: it is 100000 × 100000 pixels" << "out.png";
+    QTest::newRow("a picture bomb") << QStringList{"encode", "--key", "key.png", "--picture", "huge.png", "-o", "out.png"} << 1
+                                    << "huge.png: the picture cannot be read" << "out.png";
+    QTest::newRow("a key and a share 2 of different sizes") << QStringList{"reveal", "small-key.png", "share2.png", "-o", "out.png"}
+                                                            << 1 << "share2.png: it is 400 × 200 pixels, but small-key.png is 200 × 100" << "out.png";
+    QTest::newRow("size 0") << QStringList{"key", "--size", "0x200", "-o", "out.png"} << 2 << "--size takes" << "out.png";
+    QTest::newRow("size 9") << QStringList{"key", "--size", "9x200", "-o", "out.png"} << 2 << "--size takes" << "out.png";
+    QTest::newRow("size 4002") << QStringList{"key", "--size", "400x4002", "-o", "out.png"} << 2 << "--size takes" << "out.png";
+    QTest::newRow("pixel size 0") << QStringList{"key", "--pixel-mm", "0", "-o", "out.png"} << 2 << "--pixel-mm takes" << "out.png";
+    QTest::newRow("unwritable folder") << QStringList{"key", "-o", "/sys/kernel/velunor-key.png"} << 1
+                                       << "/sys/kernel/velunor-key.png: it cannot be written" << "/sys/kernel/velunor-key.png";
+    QTest::newRow("missing folder") << QStringList{"key", "-o", "nowhere/key.png"} << 1 << "nowhere/key.png: it cannot be written"
+                                    << "nowhere/key.png";
+    QTest::newRow("output equal to input") << QStringList{"encode", "--key", "key.png", "--text", "x", "-o", "key.png"} << 2
+                                           << "the output key.png is also an input" << "key.png";
+    QTest::newRow("reveal onto an input") << QStringList{"reveal", "key.png", "share2.png", "-o", "./share2.png"} << 2
+                                          << "the output ./share2.png is also an input" << "share2.png";
+    QTest::newRow("key onto an existing file") << QStringList{"key", "-o", "share2.png"} << 1 << "share2.png: it exists" << "share2.png";
+    QTest::newRow("unknown option") << QStringList{"encode", "--colour", "red", "--text", "x", "-o", "out.png"} << 2
+                                    << "Unknown option 'colour'" << "out.png";
+    QTest::newRow("unknown subcommand") << QStringList{"decode", "-o", "out.png"} << 2 << "unknown subcommand 'decode'" << "out.png";
+    QTest::newRow("two secrets") << QStringList{"encode", "--text", "a", "--text-file", "secret.txt", "-o", "out.png"} << 2
+                                 << "give the secret once" << "out.png";
+    QTest::newRow("no output") << QStringList{"key"} << 2 << "an output file is needed" << "out.png";
+    QTest::newRow("one share to stack") << QStringList{"stack", "key.png", "-o", "out.png"} << 2 << "stack takes 2 file names" << "out.png";
+}
+
+void TestCli::badInputChangesNoFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, output);
+    const QString target = QDir(folder.path()).filePath(output);
+    const bool existed = QFileInfo::exists(target);
+    const QByteArray before = bytesOf(target);
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+
+    const Run run = shares(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(QStringLiteral("velunor-shares: ") + message), qPrintable(run.err));
+    QCOMPARE(QFileInfo::exists(target), existed);
+    QCOMPARE(bytesOf(target), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore); // no partial or temporary file left
+}
+
+void TestCli::helpAndVersion()
+{
+    const Run help = shares({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains("encode"));
+    for (const char *subcommand : {"key", "encode", "stack", "reveal"}) {
+        const Run sub = shares({subcommand, "--help"});
+        QCOMPARE(sub.status, 0);
+        QVERIFY2(sub.out.startsWith(QStringLiteral("Usage: velunor-shares ") + subcommand), qPrintable(sub.out));
+    }
+    const Run version = shares({"--version"});
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("velunor-shares "));
+}
+
+QTEST_MAIN(TestCli)
+#include "test_cli.moc"
