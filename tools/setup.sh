@@ -9,6 +9,7 @@ packages=(
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
     desktop-file-utils              # validates the installed .desktop entry
+    clang libclang-rt-dev           # fuzz/: libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
 )
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -15,3 +15,6 @@ build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_REL
 # the program reports; every other report aborts the test that caused it.
 ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j2
+
+# The readers of files from anyone, fuzzed for FUZZ_SECONDS each.
+bash "$root/tools/fuzz.sh"
