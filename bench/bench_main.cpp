@@ -19,8 +19,10 @@ public:
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Iteration)
                 continue;
-            const auto [known, added] = seconds.emplace(run.run_name.str(), run.GetAdjustedRealTime());
-            known->second = std::min(known->second, run.GetAdjustedRealTime());
+            // In seconds per iteration, whatever unit the case reports in.
+            const double time = run.real_accumulated_time / double(run.iterations);
+            const auto [known, added] = seconds.emplace(run.run_name.str(), time);
+            known->second = std::min(known->second, time);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -30,10 +32,32 @@ public:
         const auto floor = seconds.find("BM_Floor");
         if (floor == seconds.end())
             return;
-        std::printf("\nratio to BM_Floor (%.1f us):\n", floor->second / 1000);
+        std::printf("\nratio to BM_Floor (%.1f us):\n", floor->second * 1e6);
         for (const auto &[name, time] : seconds)
             if (name != floor->first)
                 std::printf("  %-40s %6.2fx\n", name.c_str(), time / floor->second);
+        printPerPixelGrowth();
+    }
+
+    // For the cases measured at 400 × 200 and 4000 × 4000: the time per
+    // pixel of the large one as a ratio to that of the small one.
+    void printPerPixelGrowth() const
+    {
+        const std::string small = "/400/200";
+        const std::string large = "/4000/4000";
+        bool first = true;
+        for (const auto &[name, time] : seconds) {
+            if (name.size() < small.size() || name.compare(name.size() - small.size(), small.size(), small) != 0)
+                continue;
+            const std::string base = name.substr(0, name.size() - small.size());
+            const auto big = seconds.find(base + large);
+            if (big == seconds.end())
+                continue;
+            if (first)
+                std::printf("\ntime per pixel at 4000 x 4000, as a ratio to 400 x 200:\n");
+            first = false;
+            std::printf("  %-40s %6.2fx\n", base.c_str(), (big->second / 16e6) / (time / 80e3));
+        }
     }
 
 private:

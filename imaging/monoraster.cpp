@@ -1,6 +1,5 @@
 #include "monoraster.h"
 
-#include <algorithm>
 #include <bitset>
 #include <cassert>
 #include <stdexcept>
@@ -13,20 +12,6 @@ MonoRaster::MonoRaster(int width, int height)
     h = height;
     stride = int((qint64(width) + 63) / 64);
     bits.assign(std::size_t(stride) * height, 0);
-}
-
-const quint64 *MonoRaster::row(int y) const
-{
-    assert(y >= 0 && y < h);
-    return bits.data() + std::size_t(y) * stride;
-}
-
-void MonoRaster::setWord(int y, int index, quint64 pixels)
-{
-    assert(y >= 0 && y < h && index >= 0 && index < stride);
-    const int inside = std::min(64, w - 64 * index); // pixels of this word within the row
-    const quint64 mask = inside == 64 ? ~quint64(0) : (quint64(1) << inside) - 1;
-    bits[std::size_t(y) * stride + index] = pixels & mask;
 }
 
 bool MonoRaster::isBlack(int x, int y) const

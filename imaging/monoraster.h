@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <QtGlobal>
+#include <cassert>
 #include <vector>
 
 // A black-and-white raster: the key share, share 2 and the message raster.
@@ -32,11 +33,19 @@ public:
     void setPixel(int x, int y, QRgb colour);
     bool isBlack(int x, int y) const;
 
-    const quint64 *row(int y) const;
+    const quint64 *row(int y) const
+    {
+        assert(y >= 0 && y < h);
+        return bits.data() + std::size_t(y) * stride;
+    }
     quint64 word(int y, int index) const { return row(y)[index]; }
     // Sets word `index` of row y, its pixels 64·index to 64·index + 63;
     // bits past the right edge are dropped.
-    void setWord(int y, int index, quint64 pixels);
+    void setWord(int y, int index, quint64 pixels)
+    {
+        assert(y >= 0 && y < h && index >= 0 && index < stride);
+        bits[std::size_t(y) * stride + index] = pixels & insideMask(index);
+    }
 
     int blackCount() const;
 
@@ -44,6 +53,13 @@ public:
     bool operator!=(const MonoRaster &other) const { return !(*this == other); }
 
 private:
+    // The bits of the pixels of word `index` that lie inside the row.
+    quint64 insideMask(int index) const
+    {
+        const int inside = w - 64 * index;
+        return inside >= 64 ? ~quint64(0) : (quint64(1) << inside) - 1;
+    }
+
     int w = 0;
     int h = 0;
     int stride = 0; // words per row
