@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the README's pictures of velunor-shares with the real command: a
+# key, two shares 2 made from it, and what their stacks show.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+ensure_packages
+build "$root/build"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shares() { "$root/build/velunor-shares" "$@" 2>/dev/null; }
+
+cd "$work"
+shares key -o key.png
+shares encode --key key.png --text "Treffen um 9 am Tor" -o share2-a.png
+shares encode --key key.png --text "Treffen um 7 am Tor" -o share2-b.png
+shares stack key.png share2-a.png -o key-and-share2.png
+shares stack share2-a.png share2-b.png -o two-shares2.png
+mkdir -p "$root/docs"
+cp key.png "$root/docs/shares-key.png"
+cp share2-a.png "$root/docs/shares-share2.png"
+cp key-and-share2.png "$root/docs/shares-stack.png"
+cp two-shares2.png "$root/docs/shares-two-shares2.png"
+echo "wrote docs/shares-*.png"
