@@ -9,3 +9,4 @@ int keyCommand(const QStringList &arguments);
 int encodeCommand(const QStringList &arguments);
 int stackCommand(const QStringList &arguments);
 int revealCommand(const QStringList &arguments);
+int printCommand(const QStringList &arguments);

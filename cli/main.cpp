@@ -1,5 +1,6 @@
 // velunor-shares: share files from the command line. Makes key shares,
-// encodes secrets into shares 2, stacks shares and reveals their secret.
+// encodes secrets into shares 2, stacks shares, reveals their secret and
+// writes print sheets.
 #include "command.h"
 #include "commands.h"
 #include "sharefile.h"
@@ -18,6 +19,7 @@ const std::map<QString, Subcommand> Subcommands = {
     {QStringLiteral("encode"), encodeCommand},
     {QStringLiteral("stack"), stackCommand},
     {QStringLiteral("reveal"), revealCommand},
+    {QStringLiteral("print"), printCommand},
 };
 
 int run(const QStringList &arguments)
@@ -29,10 +31,11 @@ int run(const QStringList &arguments)
         "  key     makes a new key share\n"
         "  encode  encodes a secret text or picture into share 2\n"
         "  stack   lays one share over another\n"
-        "  reveal  writes the secret two shares hide"));
+        "  reveal  writes the secret two shares hide\n"
+        "  print   writes print sheets at true size for film"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack or reveal"));
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal or print"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -42,7 +45,7 @@ int run(const QStringList &arguments)
         parser.showHelp(0);
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
-        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack or reveal"));
+        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal or print"));
     const auto subcommand = Subcommands.find(rest.first());
     if (subcommand == Subcommands.end())
         throw UsageError(QStringLiteral("unknown subcommand '%1'").arg(rest.first()));

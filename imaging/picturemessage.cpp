@@ -1,8 +1,11 @@
 #include "picturemessage.h"
 
+#include "pngchunks.h"
 #include "sharefile.h"
 #include "shareencoder.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -29,7 +32,17 @@ Qt::ImageConversionFlags ditherFlags(Dither dither)
 
 QImage readPicture(const QString &path)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(path, QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    if (file.size() > qint64(PictureAllocationLimitMb) << 20)
+        throw FileError(path, QStringLiteral("it is %1 bytes, more than a picture Velunor reads").arg(file.size()));
+    const QByteArray data = file.readAll();
+    checkPngChunks(data, path);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(PictureAllocationLimitMb);
     QImage picture;
     if (!reader.read(&picture))

@@ -4,6 +4,7 @@
 #include "keygenerator.h"
 #include "keyshare.h"
 #include "patterns.h"
+#include "pngchunks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -84,6 +85,7 @@ void checkBlocks(const MonoRaster &pixels, const QString &name)
 
 ShareFile readPicture(const QByteArray &data, const QString &name)
 {
+    checkPngChunks(data, name);
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);

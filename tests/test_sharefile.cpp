@@ -44,6 +44,7 @@ private slots:
     void writtenFilesReadBack_data();
     void writtenFilesReadBack();
     void fingerprintFollowsThePixels();
+    void pngChunkLongerThanTheFileIsRefused();
     void stackAndRevealAtAnyOffset();
 };
 
@@ -106,6 +107,27 @@ void TestShareFile::fingerprintFollowsThePixels()
     QVERIFY(fingerprint(copy) != fingerprint(key));
     // The same bits in another shape are another key.
     QVERIFY(fingerprint(MonoRaster(64, 2)) != fingerprint(MonoRaster(2, 64)));
+}
+
+// Found by fuzzing: libpng allocated the 1.8 GB that a text chunk of a
+// 300-byte file claimed before it found the file too short.
+void TestShareFile::pngChunkLongerThanTheFileIsRefused()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("share.png"));
+    writeShareFile(path, {newKeyShare(16, 8), ShareKind::Key, QStringLiteral("0123 4567 89ab cdef"), DefaultPixelMm});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray png = file.readAll();
+    const int text = png.indexOf("tEXt");
+    QVERIFY(text > 4);
+    png.replace(text - 4, 4, QByteArray("\x70\x00\x00\x2b", 4));
+    try {
+        readShare(png, QStringLiteral("share.png"));
+        QFAIL("the share was read");
+    } catch (const FileError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("claims 1879048235 bytes, more than the file holds")), error.what());
+    }
 }
 
 // The stack is the union of a and b shifted, pixel by pixel; reveal marks

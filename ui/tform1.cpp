@@ -10,6 +10,8 @@
 #include "placement.h"
 #include "shareencoder.h"
 #include "sharefile.h"
+#include "sheetfiles.h"
+#include "sheetprinter.h"
 #include "stackingview.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -49,6 +53,8 @@ TForm1::TForm1(const MonoRaster &keyShare, QWidget *parent)
     I1->setPicture(keyShare);
     chooseFolder = [this] { return QFileDialog::getExistingDirectory(this); };
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::saveShares);
+    setUpPrinter = [this](QPrinter &printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TForm1::printShares);
 
     Edit0->setFocus();
     Edit0->selectAll();
@@ -176,6 +182,20 @@ MonoRaster windowKeyShare(const QString &file)
                                   .arg(share.width())
                                   .arg(share.height()));
     return share;
+}
+
+void TForm1::printShares()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!setUpPrinter(printer))
+        return;
+    try {
+        SheetOptions options;
+        options.page = printer.pageLayout().pageSize();
+        printSheets(printer, sheetPair(I1->picture(), I2->picture(), options, QDate::currentDate()));
+    } catch (const std::exception &failure) {
+        showErrorBox(this, QString::fromUtf8(failure.what()));
+    }
 }
 
 std::unique_ptr<TForm1> createForm1(const std::function<MonoRaster()> &loadKeyShare)

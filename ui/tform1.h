@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMouseEvent;
+class QPrinter;
 
 // The window "Zweifolia": the text field, the hidden share holders and the
 // picture area that stacks "Bild 2" on "Bild 1". Its components come from
@@ -31,9 +32,16 @@ public:
     // now, as bild1.png and bild2.png; asks before replacing either.
     void saveShares();
 
+    // Asks for a printer and prints the sheets of "Bild 1" and "Bild 2" as
+    // they are now, at true size.
+    void printShares();
+
     // Asks the user for a folder; empty when they cancel. A folder dialog
     // unless a test puts its own answer here.
     std::function<QString()> chooseFolder;
+    // Lets the user set up the printer; false when they cancel. The print
+    // dialog unless a test puts its own answer here.
+    std::function<bool(QPrinter &)> setUpPrinter;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,0 +1,127 @@
+#include "command.h"
+#include "commands.h"
+#include "inputs.h"
+#include "shareencoder.h"
+#include "sharefile.h"
+#include "sheetfiles.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QSize>
+#include <cstdio>
+
+namespace {
+
+constexpr int MinDpi = 72;
+constexpr int MaxDpi = 2400;
+
+QPageSize pageNamed(const QString &name)
+{
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        const QPageSize page(static_cast<QPageSize::PageSizeId>(id));
+        if (page.isValid() && (page.key().compare(name, Qt::CaseInsensitive) == 0 || page.name().compare(name, Qt::CaseInsensitive) == 0))
+            return page;
+    }
+    throw UsageError(QStringLiteral("--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
+}
+
+double number(const Command &command, const QString &option, double from, double to)
+{
+    bool valid = false;
+    const double value = command.value(option).toDouble(&valid);
+    if (!valid || value < from || value > to)
+        throw UsageError(QStringLiteral("--%1 takes a number from %2 to %3, not '%4'").arg(option).arg(from).arg(to).arg(command.value(option)));
+    return value;
+}
+
+SheetPages pagesFor(const QString &only)
+{
+    if (only.isEmpty())
+        return {SheetPage::KeyShare, SheetPage::Share2};
+    if (only == QLatin1String("key"))
+        return {SheetPage::KeyShare};
+    if (only == QLatin1String("share2"))
+        return {SheetPage::Share2};
+    throw UsageError(QStringLiteral("--only takes key or share2, not '%1'").arg(only));
+}
+
+// Share 2 read from --share2 FILE, which must belong to the key, or encoded now.
+MonoRaster share2For(const Command &command, const ShareFile &key)
+{
+    if (!command.isSet(QStringLiteral("share2")))
+        return encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
+    if (command.isSet(QStringLiteral("text")) || command.isSet(QStringLiteral("text-file")) || command.isSet(QStringLiteral("picture")))
+        throw UsageError(QStringLiteral("give either --share2 or a secret, not both"));
+    const QString file = command.value(QStringLiteral("share2"));
+    const ShareFile share2 = readShareFile(file);
+    if (share2.pixels.width() != key.pixels.width() || share2.pixels.height() != key.pixels.height())
+        throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the key share is %3 × %4")
+                                  .arg(share2.pixels.width()).arg(share2.pixels.height())
+                                  .arg(key.pixels.width()).arg(key.pixels.height()));
+    if (!share2.keyFingerprint.isEmpty() && share2.keyFingerprint != key.keyFingerprint)
+        throw FileError(file, QStringLiteral("it belongs to the key %1, not to the key %2").arg(share2.keyFingerprint, key.keyFingerprint));
+    return share2.pixels;
+}
+
+} // namespace
+
+int printCommand(const QStringList &arguments)
+{
+    Command command(QStringLiteral("print [--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) -o FILE "
+                                   "[--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--only key|share2]"),
+                    QStringLiteral("Writes print sheets at true size for a key share and its share 2, one page each, with "
+                                   "registration targets, verniers and a scale bar: PDF, SVG or PNG by the output's extension "
+                                   "(SVG and PNG: one file a page, -1 and -2 before the extension)."));
+    addKeyOption(command);
+    addSecretOptions(command);
+    QCommandLineParser &parser = command.parser();
+    parser.addOption({QStringLiteral("share2"), QStringLiteral("Prints the share 2 in FILE instead of encoding a secret."), QStringLiteral("FILE")});
+    command.addOutputOption();
+    command.addPixelMmOption();
+    parser.addOption({QStringLiteral("page"), QStringLiteral("The paper: A4 (default), A3, Letter, ..."), QStringLiteral("NAME"), QStringLiteral("A4")});
+    parser.addOption({QStringLiteral("mirror"), QStringLiteral("Mirrors share 2's page, for film that is turned over so that the printed sides touch.")});
+    parser.addOption({QStringLiteral("ink-spread"), QStringLiteral("Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
+                      QStringLiteral("MM"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("dpi"), QStringLiteral("The resolution of PNG pages (default 600)."), QStringLiteral("N"), QStringLiteral("600")});
+    parser.addOption({QStringLiteral("only"), QStringLiteral("Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
+    if (!command.parse(arguments, 0))
+        return 0;
+
+    const QString output = command.output();
+    const QString kind = QFileInfo(output).suffix().toLower();
+    if (kind != QLatin1String("pdf") && kind != QLatin1String("svg") && kind != QLatin1String("png"))
+        throw UsageError(QStringLiteral("the output %1 must end in .pdf, .svg or .png").arg(output));
+    const SheetPages pages = pagesFor(command.value(QStringLiteral("only")));
+    const int dpi = int(number(command, QStringLiteral("dpi"), MinDpi, MaxDpi));
+    SheetOptions options;
+    options.page = pageNamed(command.value(QStringLiteral("page")));
+    options.mirror = command.isSet(QStringLiteral("mirror"));
+    options.inkSpreadMm = number(command, QStringLiteral("ink-spread"), -1e9, 1e9);
+    QStringList inputs = secretFiles(command);
+    if (command.isSet(QStringLiteral("share2")))
+        inputs << command.value(QStringLiteral("share2"));
+    for (int index = 0; index < pages.size(); ++index)
+        checkNotAnInput(sheetPageFile(output, index, int(pages.size())), inputs);
+
+    const ShareFile key = keyShare(command);
+    options.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? command.pixelMm() : key.pixelMm;
+    const MonoRaster share2 = share2For(command, key);
+    SheetPair pair;
+    try {
+        pair = sheetPair(key.pixels, share2, options, QDate::currentDate());
+    } catch (const SheetError &error) {
+        throw UsageError(QString::fromUtf8(error.what()));
+    }
+    if (options.pixelMm < SmallestCrispPixelMm)
+        std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
+                             "toner spread will fill the white pixels; %g mm or more prints well.\n",
+                     options.pixelMm, SmallestCrispPixelMm);
+    if (kind == QLatin1String("pdf"))
+        writeSheetsPdf(output, pair, pages);
+    else if (kind == QLatin1String("svg"))
+        writeSheetsSvg(output, pair, pages);
+    else
+        writeSheetsPng(output, pair, pages, dpi);
+    say(QStringLiteral("sheets of key share %1").arg(key.keyFingerprint));
+    return 0;
+}

@@ -1,0 +1,268 @@
+#include "sheet.h"
+
+#include "fonts.h"
+#include "monoraster.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+constexpr double PageMarginMm = 8;      // what nearly every printer can print into
+constexpr double LabelsMm = 42;         // from the labels' top to the share's top
+constexpr double BelowShareMm = 32;     // from the share's bottom to the bar's text
+constexpr double BesideShareMm = 16;    // targets and the left vernier's numbers
+constexpr double NarrowestContentMm = 130; // the scale bar and the labels' longest line
+constexpr double TargetOffsetMm = 10;   // from a share corner to its target's centre, along each axis
+constexpr double TargetRadiusMm = 3;
+constexpr double CrossMm = 5;           // half the length of a target's cross
+constexpr double EdgeLineFromMm = 2;    // the lines that extend the share's edges start this far out
+constexpr double EdgeLineToMm = 13;
+constexpr double VernierGapMm = 6;      // from the share's edge to the vernier's baseline
+constexpr double TickMm = 2.5;
+constexpr double ZeroTickMm = 4;
+constexpr double ScaleBarMm = 100;
+constexpr double ScaleBarBelowMm = 20;  // from the share's bottom to the bar
+constexpr double FineLineMm = 0.1;
+constexpr double TextMm = 2.8;          // the labels' character height
+constexpr double TitleMm = 4.5;
+constexpr double LinePitchMm = 5;
+constexpr double MaxInkSpreadShare = 0.25; // of a pixel
+
+QSizeF oriented(const QSizeF &size, bool landscape)
+{
+    return landscape == (size.width() > size.height()) ? size : size.transposed();
+}
+
+bool fits(const QSizeF &page, double widthMm, double heightMm)
+{
+    return std::max(widthMm + 2 * BesideShareMm, NarrowestContentMm) + 2 * PageMarginMm <= page.width()
+        && heightMm + LabelsMm + BelowShareMm + 2 * PageMarginMm <= page.height();
+}
+
+// The largest pixel size, in hundredths of a millimetre, at which the share
+// fits the page in either orientation.
+double largestPixelMm(const QSizeF &paper, int width, int height)
+{
+    double largest = 0;
+    for (const bool landscape : {false, true}) {
+        const QSizeF page = oriented(paper, landscape);
+        const double across = (page.width() - 2 * PageMarginMm - 2 * BesideShareMm) / width;
+        const double down = (page.height() - 2 * PageMarginMm - LabelsMm - BelowShareMm) / height;
+        if (page.width() - 2 * PageMarginMm >= NarrowestContentMm)
+            largest = std::max(largest, std::min(across, down));
+    }
+    return std::floor(largest * 100) / 100;
+}
+
+// Text whose anchor follows the sheet's transform but whose letters stay
+// readable on a mirrored page: drawn in device pixels at the mapped anchor,
+// on its baseline, aligned left, centred or right of it.
+void drawText(QPainter &painter, QPointF anchor, const QString &text, Qt::Alignment alignment, double heightMm,
+              bool bold = false)
+{
+    const double dotsPerMm = painter.device()->logicalDpiX() / MmPerInch;
+    const QPointF at = painter.transform().map(anchor);
+    painter.save();
+    painter.resetTransform();
+    QFont font = verdana(std::max(1, int(std::lround(heightMm * dotsPerMm))));
+    font.setBold(bold);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    const double shift = alignment & Qt::AlignHCenter ? width / 2 : alignment & Qt::AlignRight ? width : 0;
+    painter.drawText(QPointF(at.x() - shift, at.y()), text);
+    painter.restore();
+}
+
+// The share's black pixels as squares: runs of them in a row merged into
+// one rectangle, unless each pixel is drawn smaller by the ink spread.
+void drawShare(QPainter &painter, const SheetLayout &layout, const MonoRaster &share)
+{
+    const double p = layout.pixelMm;
+    const double e = layout.inkSpreadMm;
+    QVector<QRectF> squares;
+    for (int y = 0; y < share.height(); ++y)
+        for (int x = 0; x < share.width();) {
+            if (!share.isBlack(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (e == 0 && end < share.width() && share.isBlack(end, y))
+                ++end;
+            squares.append(QRectF(layout.share.left() + x * p + e, layout.share.top() + y * p + e,
+                                  (end - x) * p - 2 * e, p - 2 * e));
+            x = end;
+        }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRects(squares);
+    painter.restore();
+}
+
+void drawTargetsAndEdges(QPainter &painter, const SheetLayout &layout)
+{
+    for (const QPointF &centre : layout.targets) {
+        painter.drawEllipse(centre, TargetRadiusMm, TargetRadiusMm);
+        painter.drawLine(centre - QPointF(CrossMm, 0), centre + QPointF(CrossMm, 0));
+        painter.drawLine(centre - QPointF(0, CrossMm), centre + QPointF(0, CrossMm));
+    }
+    // Each corner's two edges, drawn on outward.
+    const QRectF &s = layout.share;
+    for (const double x : {s.left(), s.right()}) {
+        painter.drawLine(QPointF(x, s.top() - EdgeLineFromMm), QPointF(x, s.top() - EdgeLineToMm));
+        painter.drawLine(QPointF(x, s.bottom() + EdgeLineFromMm), QPointF(x, s.bottom() + EdgeLineToMm));
+    }
+    for (const double y : {s.top(), s.bottom()}) {
+        painter.drawLine(QPointF(s.left() - EdgeLineFromMm, y), QPointF(s.left() - EdgeLineToMm, y));
+        painter.drawLine(QPointF(s.right() + EdgeLineFromMm, y), QPointF(s.right() + EdgeLineToMm, y));
+    }
+}
+
+// A vernier along `base`, whose centre is the zero mark: the key share's
+// ticks on the outer side of the baseline, share 2's on the inner side, so
+// that laid together they meet at it. `outward` points away from the share.
+void drawVernier(QPainter &painter, const QLineF &base, QPointF outward, SheetPage page)
+{
+    const QPointF along = (base.p2() - base.p1()) / base.length();
+    const bool key = page == SheetPage::KeyShare;
+    const double pitch = key ? KeyVernierPitchMm : Share2VernierPitchMm;
+    const QPointF side = key ? outward : -outward;
+    for (int i = -VernierTicks / 2; i <= VernierTicks / 2; ++i) {
+        const QPointF foot = base.center() + along * (i * pitch);
+        painter.drawLine(foot, foot + side * (i == 0 ? ZeroTickMm : TickMm));
+        if (key && i % 5 == 0) {
+            // The offset that this tick pair reads, in millimetres.
+            const QString mm = i == 0 ? QStringLiteral("0") : QString::number(std::abs(i) / 10.0, 'f', 1);
+            const bool vertical = std::abs(along.y()) > 0.5;
+            const QPointF label = foot + outward * (ZeroTickMm + 1) + (vertical ? QPointF(0, TextMm / 3) : QPointF());
+            drawText(painter, label, mm, vertical ? Qt::AlignRight : Qt::AlignHCenter, TextMm * 0.8);
+        }
+    }
+}
+
+void drawScaleBar(QPainter &painter, const QLineF &bar)
+{
+    painter.drawLine(bar);
+    for (int mm = 0; mm <= ScaleBarMm; ++mm) {
+        const double length = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.5;
+        const QPointF at = bar.p1() + QPointF(mm, 0);
+        painter.drawLine(at, at + QPointF(0, length));
+    }
+    drawText(painter, bar.center() + QPointF(0, 9),
+             QStringLiteral("Print at 100 % (actual size, no fit to page). This bar must measure 100 mm."),
+             Qt::AlignHCenter, TextMm);
+}
+
+void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, const SheetLabels &labels)
+{
+    const bool key = page == SheetPage::KeyShare;
+    const QRectF &s = layout.share;
+    QStringList lines = {
+        QStringLiteral("Key fingerprint: %1").arg(labels.keyFingerprint),
+        QStringLiteral("Pixel %1 mm · share %2 × %3 mm · %4")
+            .arg(layout.pixelMm, 0, 'f', 2)
+            .arg(s.width(), 0, 'f', 1)
+            .arg(s.height(), 0, 'f', 1)
+            .arg(labels.date.toString(Qt::ISODate)),
+        QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up, "),
+        QStringLiteral("Bild 2 lies that many mm off to that side: move it back by that much."),
+    };
+    if (!key && layout.mirror)
+        lines << QStringLiteral("MIRRORED: print on film, turn it over and lay printed side on printed side.");
+    const double left = s.center().x() - NarrowestContentMm / 2;
+    double y = s.top() - LabelsMm + TitleMm;
+    // Left-aligned lines start at the same place on a mirrored page.
+    const auto anchor = [&](double x, double at) {
+        const QPointF point(x, at);
+        return key || !layout.mirror ? point : QPointF(layout.page.width() - x, at);
+    };
+    drawText(painter, anchor(left, y), key ? QStringLiteral("Bild 1 (key share)") : QStringLiteral("Bild 2"), Qt::AlignLeft,
+             TitleMm, true);
+    for (const QString &line : lines) {
+        y += LinePitchMm;
+        drawText(painter, anchor(left, y), line, Qt::AlignLeft, TextMm);
+    }
+}
+
+} // namespace
+
+SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options)
+{
+    if (options.inkSpreadMm < 0 || options.inkSpreadMm > MaxInkSpreadShare * options.pixelMm)
+        throw SheetError(QStringLiteral("the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm")
+                             .arg(options.inkSpreadMm)
+                             .arg(MaxInkSpreadShare * options.pixelMm));
+    const double width = widthPixels * options.pixelMm;
+    const double height = heightPixels * options.pixelMm;
+    const QSizeF paper = options.page.size(QPageSize::Millimeter);
+    SheetLayout layout;
+    bool placed = false;
+    for (const bool landscape : {false, true})
+        if (!placed && fits(oriented(paper, landscape), width, height)) {
+            layout.page = oriented(paper, landscape);
+            layout.landscape = landscape != (paper.width() > paper.height());
+            placed = true;
+        }
+    layout.paper = options.page;
+    if (!placed)
+        throw SheetError(QStringLiteral("a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; "
+                                        "the largest pixel size that fits is %5 mm")
+                             .arg(widthPixels)
+                             .arg(heightPixels)
+                             .arg(options.pixelMm)
+                             .arg(options.page.name())
+                             .arg(largestPixelMm(paper, widthPixels, heightPixels)));
+
+    // Centred across, so that a mirrored page turned over puts its share
+    // where the other page has its own.
+    layout.share = QRectF((layout.page.width() - width) / 2, PageMarginMm + LabelsMm, width, height);
+    const QRectF &s = layout.share;
+    const double t = TargetOffsetMm;
+    layout.targets[0] = s.topLeft() + QPointF(-t, -t);
+    layout.targets[1] = s.topRight() + QPointF(t, -t);
+    layout.targets[2] = s.bottomRight() + QPointF(t, t);
+    layout.targets[3] = s.bottomLeft() + QPointF(-t, t);
+    layout.topVernier = QLineF(s.left(), s.top() - VernierGapMm, s.right(), s.top() - VernierGapMm);
+    layout.leftVernier = QLineF(s.left() - VernierGapMm, s.top(), s.left() - VernierGapMm, s.bottom());
+    const double barLeft = (layout.page.width() - ScaleBarMm) / 2;
+    layout.scaleBar = QLineF(barLeft, s.bottom() + ScaleBarBelowMm, barLeft + ScaleBarMm, s.bottom() + ScaleBarBelowMm);
+    layout.pixelMm = options.pixelMm;
+    layout.inkSpreadMm = options.inkSpreadMm;
+    layout.mirror = options.mirror;
+    return layout;
+}
+
+QPageLayout SheetLayout::pageLayout() const
+{
+    return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+void drawSheet(QPainter &painter, const SheetLayout &layout, const MonoRaster &share, SheetPage page,
+               const SheetLabels &labels)
+{
+    const double dotsPerMm = painter.device()->logicalDpiX() / MmPerInch;
+    painter.resetTransform();
+    painter.scale(dotsPerMm, dotsPerMm);
+    if (layout.mirror && page == SheetPage::Share2) {
+        painter.translate(layout.page.width(), 0);
+        painter.scale(-1, 1);
+    }
+    drawShare(painter, layout, share);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, FineLineMm, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    drawTargetsAndEdges(painter, layout);
+    drawVernier(painter, layout.topVernier, QPointF(0, -1), page);
+    drawVernier(painter, layout.leftVernier, QPointF(-1, 0), page);
+    drawScaleBar(painter, layout.scaleBar);
+    drawLabels(painter, layout, page, labels);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QLineF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <stdexcept>
+
+class MonoRaster;
+class QPainter;
+
+// A print sheet: one page per share at true physical size, in millimetres
+// from the paper's top-left corner. Both pages of a pair share one layout,
+// so that their shares lie in the same place and the films, laid together
+// by their registration targets, line up.
+
+struct SheetOptions
+{
+    double pixelMm = 0.4;    // the side of a share pixel
+    QPageSize page = QPageSize(QPageSize::A4);
+    bool mirror = false;     // share 2's page mirrored, to be printed on film that is turned over
+    double inkSpreadMm = 0;  // each black pixel drawn this much smaller on every side
+};
+
+// A share that cannot be printed as asked: too large for the page (the
+// message names the largest pixel size that fits), or too much ink spread.
+class SheetError : public std::runtime_error
+{
+public:
+    explicit SheetError(const QString &why) : std::runtime_error(why.toStdString()) {}
+};
+
+// Below this pixel size a share pixel is fewer than four printer dots at
+// 600 dpi, and toner spread fills the white pixels.
+constexpr double SmallestCrispPixelMm = 0.17;
+
+struct SheetLayout
+{
+    QPageSize paper;
+    bool landscape = false;
+    QSizeF page;          // the paper as it lies: portrait or landscape, as the share fits
+    QRectF share;         // where the share lies
+    QPointF targets[4];   // the centres of the registration targets, clockwise from the top left
+    QLineF topVernier;    // the vernier's baseline above the share; its centre is the zero mark
+    QLineF leftVernier;   // and left of it
+    QLineF scaleBar;      // 100 mm long
+    double pixelMm = 0;
+    double inkSpreadMm = 0;
+    bool mirror = false;
+
+    // The paper, oriented, with no margins: the sheet is drawn on all of it.
+    QPageLayout pageLayout() const;
+};
+
+// The layout of a share of widthPixels × heightPixels on the options' page.
+// Throws SheetError when it cannot be printed so.
+SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options);
+
+enum class SheetPage { KeyShare, Share2 };
+
+// What the labels say besides the page's name: never anything of the secret.
+struct SheetLabels
+{
+    QString keyFingerprint;
+    QDate date;
+};
+
+// Draws one page of the pair on a painter whose device shows the whole
+// paper, with its origin at the paper's top-left corner: PDF, SVG, a
+// picture or a printer alike. The painter's transform is set here.
+void drawSheet(QPainter &painter, const SheetLayout &layout, const MonoRaster &share, SheetPage page,
+               const SheetLabels &labels);
+
+// The vernier's ticks: 21, 1 mm apart on the key share's page and 0.9 mm
+// on share 2's, so that share 2 lying k tenths of a millimetre off makes
+// the k-th pair on that side line up.
+constexpr int VernierTicks = 21;
+constexpr double KeyVernierPitchMm = 1.0;
+constexpr double Share2VernierPitchMm = 0.9;

@@ -1,0 +1,16 @@
+#include "sheetprinter.h"
+
+#include "sheetfiles.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+void printSheets(QPrinter &printer, const SheetPair &pair)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pair.layout.pageLayout());
+    QPainter painter(&printer);
+    drawSheet(painter, pair.layout, pair.keyShare, SheetPage::KeyShare, pair.labels);
+    printer.newPage();
+    drawSheet(painter, pair.layout, pair.share2, SheetPage::Share2, pair.labels);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class QPrinter;
+struct SheetPair;
+
+// Prints the pair's sheets, the key share's page first, on the paper of
+// the layout: at true size, from the paper's corner.
+void printSheets(QPrinter &printer, const SheetPair &pair);
