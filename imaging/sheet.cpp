@@ -14,7 +14,7 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr double PageMarginMm = 8;      // what nearly every printer can print into
-constexpr double LabelsMm = 42;         // from the labels' top to the share's top
+constexpr double LabelsMm = 46;         // from the labels' top to the share's top
 constexpr double BelowShareMm = 32;     // from the share's bottom to the bar's text
 constexpr double BesideShareMm = 16;    // targets and the left vernier's numbers
 constexpr double NarrowestContentMm = 130; // the scale bar and the labels' longest line
@@ -39,10 +39,12 @@ QSizeF oriented(const QSizeF &size, bool landscape)
     return landscape == (size.width() > size.height()) ? size : size.transposed();
 }
 
+constexpr double ToleranceMm = 1e-6; // sums of millimetres that should be equal may differ in the last bit
+
 bool fits(const QSizeF &page, double widthMm, double heightMm)
 {
-    return std::max(widthMm + 2 * BesideShareMm, NarrowestContentMm) + 2 * PageMarginMm <= page.width()
-        && heightMm + LabelsMm + BelowShareMm + 2 * PageMarginMm <= page.height();
+    return std::max(widthMm + 2 * BesideShareMm, NarrowestContentMm) + 2 * PageMarginMm <= page.width() + ToleranceMm
+        && heightMm + LabelsMm + BelowShareMm + 2 * PageMarginMm <= page.height() + ToleranceMm;
 }
 
 // The largest pixel size, in hundredths of a millimetre, at which the share
@@ -57,7 +59,7 @@ double largestPixelMm(const QSizeF &paper, int width, int height)
         if (page.width() - 2 * PageMarginMm >= NarrowestContentMm)
             largest = std::max(largest, std::min(across, down));
     }
-    return std::floor(largest * 100) / 100;
+    return std::floor(largest * 100 + ToleranceMm) / 100;
 }
 
 // Text whose anchor follows the sheet's transform but whose letters stay

@@ -313,6 +313,23 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("two secrets") << QStringList{"encode", "--text", "a", "--text-file", "secret.txt", "-o", "out.png"} << 2
                                  << "give the secret once" << "out.png";
     QTest::newRow("no output") << QStringList{"key"} << 2 << "an output file is needed" << "out.png";
+    const auto printWith = [](const QStringList &options) {
+        return QStringList{"print", "--key", "key.png", "--share2", "share2.png", "-o", "out.pdf"} + options;
+    };
+    QTest::newRow("print: pixels too large for the page") << printWith({"--pixel-mm", "2"}) << 2
+                                                         << "a share of 400 × 200 pixels at 2 mm does not fit on A4 with its marks; the largest pixel size that fits is 0.58 mm"
+                                                         << "out.pdf";
+    QTest::newRow("print: negative ink spread") << printWith({"--ink-spread", "-0.01"}) << 2 << "the ink spread is -0.01 mm" << "out.pdf";
+    QTest::newRow("print: ink spread over a quarter pixel") << printWith({"--ink-spread", "0.11"}) << 2
+                                                           << "the ink spread is 0.11 mm, but it is from 0 to a quarter of a pixel, 0.1 mm" << "out.pdf";
+    QTest::newRow("print: unknown paper") << printWith({"--page", "A99"}) << 2 << "--page takes a paper size" << "out.pdf";
+    QTest::newRow("print: unknown kind of output") << QStringList{"print", "--text", "x", "-o", "out.jpg"} << 2
+                                                  << "the output out.jpg must end in .pdf, .svg or .png" << "out.jpg";
+    QTest::newRow("print: a share 2 of another key") << QStringList{"print", "--key", "small-key.png", "--share2", "share2.png", "-o", "out.pdf"}
+                                                    << 1 << "share2.png: it is 400 × 200 pixels, but the key share is 200 × 100" << "out.pdf";
+    QTest::newRow("print: a share 2 and a secret") << printWith({"--text", "x"}) << 2 << "give either --share2 or a secret" << "out.pdf";
+    QTest::newRow("print: a page onto an input") << QStringList{"print", "--key", "key.png", "--share2", "share2.png", "-o", "share2.png", "--only", "share2"}
+                                                << 2 << "the output share2.png is also an input" << "share2.png";
     QTest::newRow("one share to stack") << QStringList{"stack", "key.png", "-o", "out.png"} << 2 << "stack takes 2 file names" << "out.png";
 }
 

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTemporaryDir>
@@ -78,6 +80,7 @@ private slots:
     void keyFileIsShown();
     void unusableKeyFileGivesABoxAndNoWindow();
     void ctrlSSavesBothSharesAsShown();
+    void ctrlPPrintsTheCommandsSheets();
     void errorBoxText_data();
     void errorBoxText();
 
@@ -433,6 +436,46 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     QVERIFY(seen.text.contains("Replace"));
     QCOMPARE(saved("bild2.png").pixels, part<TImage>("I2")->picture());
     QVERIFY(saved("bild2.png").pixels != bild2.pixels);
+}
+
+// The window prints through Qt's printer into a PDF file: page for page
+// what velunor-shares prints for the same key share and share 2, as
+// pdftoppm rasterises both.
+void TestWindow::ctrlPPrintsTheCommandsSheets()
+{
+    QTemporaryDir folder;
+    form->setUpPrinter = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("window.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    QTest::keyClicks(part<QLineEdit>("Edit0"), QStringLiteral("Gedruckt"));
+    QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_P, Qt::ControlModifier);
+    const MonoRaster key = part<TImage>("I1")->picture();
+    writeShareFile(folder.filePath("key.png"), {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    writeShareFile(folder.filePath("share2.png"), {part<TImage>("I2")->picture(), ShareKind::Share2, fingerprint(key), DefaultPixelMm});
+
+    QProcess command;
+    command.setWorkingDirectory(folder.path());
+    command.start(QStringLiteral(VELUNOR_SHARES_BINARY), {"print", "--key", "key.png", "--share2", "share2.png", "-o", "command.pdf"});
+    QVERIFY(command.waitForFinished(60000) && command.exitCode() == 0);
+    const auto pages = [&](const QString &pdf) {
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-png", folder.filePath(pdf), folder.filePath(pdf + "-page")});
+        pdftoppm.waitForFinished(60000);
+        QList<QImage> images;
+        for (int page = 1; QFileInfo::exists(folder.filePath(pdf + QStringLiteral("-page-%1.png").arg(page))); ++page)
+            images << QImage(folder.filePath(pdf + QStringLiteral("-page-%1.png").arg(page)));
+        return images;
+    };
+    const QList<QImage> printed = pages("window.pdf");
+    const QList<QImage> commanded = pages("command.pdf");
+    QCOMPARE(printed.size(), 2);
+    QCOMPARE(commanded.size(), 2);
+    for (int page = 0; page < 2; ++page)
+        QCOMPARE(difference(printed[page].convertToFormat(QImage::Format_RGB32), commanded[page].convertToFormat(QImage::Format_RGB32)),
+                 QString());
 }
 
 void TestWindow::errorBoxText_data()

@@ -10,6 +10,7 @@ packages=(
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
     desktop-file-utils              # validates the installed .desktop entry
+    poppler-utils                   # pdftoppm and pdfinfo: print sheets as a printer sees them
     clang libclang-rt-dev           # fuzz/: libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
 )
 
