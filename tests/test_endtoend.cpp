@@ -44,6 +44,7 @@ private slots:
     void typedTextIsEncodedAtOnce();
     void dragOntoTheKeyShareRevealsTheText();
     void releaseOutsideTheWindowEndsTheDrag();
+    void keysMoveBild2();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments);
@@ -187,6 +188,16 @@ void TestEndToEnd::releaseOutsideTheWindowEndsTheDrag()
     drag(300, {500, 700});
     mouseTo(100);
     QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 450)), QString(), 10000);
+}
+
+// Escape puts share 2 back at 310, and 26 presses of Page Up lay it on
+// the key share, 260 pixels higher.
+void TestEndToEnd::keysMoveBild2()
+{
+    xdotool({"key", "Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 310)), QString(), 10000);
+    xdotool({"key", "--repeat", "26", "--delay", "20", "Page_Up"});
+    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 50)), QString(), 10000);
 }
 
 QTEST_MAIN(TestEndToEnd)

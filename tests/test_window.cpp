@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -74,6 +75,9 @@ private slots:
     void repaintAndShowingAgainKeepBild2Top();
     void drags_data();
     void drags();
+    void keysAndWheelMoveBild2_data();
+    void keysAndWheelMoveBild2();
+    void pointerShowsTheDrag();
     void failureShowsABoxAndTheNextEventDrawsAgain_data();
     void failureShowsABoxAndTheNextEventDrawsAgain();
     void corruptKeyShareGivesABoxAndNoWindow();
@@ -313,6 +317,75 @@ void TestWindow::drags()
     QCOMPARE(Bild2Top, bild2Top);
     QCOMPARE(paints, expectedPaints); // each drag step draws at once; other moves draw nothing
     QCOMPARE(shownPicture(), expectedView(DefaultText, bild2Top));
+}
+
+void TestWindow::keysAndWheelMoveBild2_data()
+{
+    // Steps: a key's name, or "wheel N" for N notches away from the user
+    // (negative: towards), or "press y" for a mouse press at y.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("end");
+    QTest::newRow("Up") << 310 << QStringList{"Up"} << 309;
+    QTest::newRow("Down") << 310 << QStringList{"Down"} << 311;
+    QTest::newRow("Page Up") << 310 << QStringList{"PageUp"} << 300;
+    QTest::newRow("Page Down") << 310 << QStringList{"PageDown"} << 320;
+    QTest::newRow("Up at the bound") << 50 << QStringList{"Up"} << 50;
+    QTest::newRow("Page Up stops at the bound") << 55 << QStringList{"PageUp"} << 50;
+    QTest::newRow("Escape from far below") << 100000 << QStringList{"Escape"} << 310;
+    QTest::newRow("Escape ends a drag") << 200 << QStringList{"press 300", "Escape", "move 100"} << 310;
+    QTest::newRow("wheel away, a notch") << 310 << QStringList{"wheel 1"} << 300;
+    QTest::newRow("wheel towards, three") << 310 << QStringList{"wheel -3"} << 340;
+    QTest::newRow("wheel stops at the bound") << 60 << QStringList{"wheel 5"} << 50;
+    QTest::newRow("half notches add up") << 310 << QStringList{"wheel 0.5", "wheel 0.5"} << 300;
+}
+
+// Keys go to the text field, which has the focus and keeps it; the wheel
+// turns over the picture.
+void TestWindow::keysAndWheelMoveBild2()
+{
+    QFETCH(int, start);
+    QFETCH(QStringList, steps);
+    QFETCH(int, end);
+    auto *edit = part<QLineEdit>("Edit0");
+    auto *box = part<TPaintBox>("PaintBox1");
+    const QMap<QString, Qt::Key> keys{{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
+                                      {"PageDown", Qt::Key_PageDown}, {"Escape", Qt::Key_Escape}};
+    Bild2Top = start;
+    for (const QString &step : steps) {
+        const QStringList words = step.split(' ');
+        if (words[0] == "wheel") {
+            const QPointF at(200, 200);
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, int(words[1].toDouble() * 120)), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        } else if (words[0] == "press") {
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, words[1].toInt()));
+        } else if (words[0] == "move") {
+            QTest::mouseMove(box, QPoint(200, words[1].toInt()));
+        } else {
+            QTest::keyClick(edit, keys[words[0]]);
+        }
+    }
+    QCOMPARE(Bild2Top, end);
+    QCOMPARE(form->focusWidget(), edit);
+    QCOMPARE(edit->text(), DefaultText);
+    QCOMPARE(shownPicture(), expectedView(DefaultText, end));
+}
+
+void TestWindow::pointerShowsTheDrag()
+{
+    auto *box = part<TPaintBox>("PaintBox1");
+    QCOMPARE(box->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 300));
+    QCOMPARE(box->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(200, 300));
+    QCOMPARE(box->cursor().shape(), Qt::OpenHandCursor);
+
+    // Alt+T, the label's mnemonic, is the field's.
+    auto *label = part<QLabel>("Label1");
+    QCOMPARE(label->buddy(), part<QLineEdit>("Edit0"));
+    QCOMPARE(label->text(), QStringLiteral("&Text"));
 }
 
 void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain_data()

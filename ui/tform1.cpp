@@ -34,6 +34,9 @@ constexpr int StartTop = 310;          // share 2's y after activation: below th
 constexpr int WindowFontPixels = 13;   // the window's "Verdana", in logical pixels whatever the dpi
 constexpr int HintFontPixels = 12;     // L64's own "Verdana"
 const QSize ClientSize(540, 620);
+constexpr int PageStep = 10;   // pixels share 2 moves for Page Up and Page Down
+constexpr int WheelNotch = 120; // a wheel's notch, in Qt's eighths of a degree
+constexpr int WheelStep = 10;  // pixels share 2 moves for a notch
 const QPoint WindowPosition(431, 40);
 
 } // namespace
@@ -64,6 +67,9 @@ TForm1::TForm1(const MonoRaster &keyShare, QWidget *parent)
     connect(PaintBox1, &TPaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
     connect(PaintBox1, &TPaintBox::mouseMove, this, &TForm1::PaintBox1MouseMove);
     connect(PaintBox1, &TPaintBox::mouseUp, this, &TForm1::PaintBox1MouseUp);
+    connect(PaintBox1, &TPaintBox::mouseWheel, this, &TForm1::PaintBox1MouseWheel);
+    // The picture can be taken and moved.
+    PaintBox1->setCursor(Qt::OpenHandCursor);
 }
 
 // Designer keeps fonts in points; these are pixel heights.
@@ -93,7 +99,7 @@ void TForm1::runPipeline(QPainter &canvas)
         canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
         canvas.drawImage(0, 0, stackingView(I1->picture(), I2->picture(), Bild2Top, PaintBox1->size()));
     } catch (const std::exception &failure) {
-        Dragging = false;
+        endDrag();
         reportFailure(QString::fromUtf8(failure.what()));
     }
 }
@@ -115,6 +121,7 @@ void TForm1::PaintBox1MouseDown(QMouseEvent *event)
 {
     LastMouseY = event->position().toPoint().y();
     Dragging = true;
+    PaintBox1->setCursor(Qt::ClosedHandCursor);
 }
 
 void TForm1::PaintBox1MouseMove(QMouseEvent *event)
@@ -122,15 +129,57 @@ void TForm1::PaintBox1MouseMove(QMouseEvent *event)
     if (!Dragging)
         return;
     const int y = event->position().toPoint().y();
-    // In 64 bits: above, share 2 is bounded by nothing but the int itself.
-    Bild2Top = int(std::clamp<qint64>(qint64(Bild2Top) + y - LastMouseY, KeyShareTop, INT_MAX));
+    const qint64 step = qint64(y) - LastMouseY;
     LastMouseY = y;
-    Edit0Change();
+    moveBild2(step);
 }
 
 void TForm1::PaintBox1MouseUp(QMouseEvent *)
 {
+    endDrag();
+}
+
+void TForm1::PaintBox1MouseWheel(QWheelEvent *event)
+{
+    // High-resolution wheels send parts of a notch; they add up to whole ones.
+    wheelAngle += event->angleDelta().y();
+    const int notches = wheelAngle / WheelNotch;
+    wheelAngle -= notches * WheelNotch;
+    if (notches != 0)
+        moveBild2(-qint64(notches) * WheelStep);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return moveBild2(-1);
+    case Qt::Key_Down:
+        return moveBild2(1);
+    case Qt::Key_PageUp:
+        return moveBild2(-PageStep);
+    case Qt::Key_PageDown:
+        return moveBild2(PageStep);
+    case Qt::Key_Escape:
+        endDrag();
+        Bild2Top = StartTop;
+        return Edit0Change();
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TForm1::moveBild2(qint64 step)
+{
+    // In 64 bits: below, share 2 is bounded by nothing but the int itself.
+    Bild2Top = int(std::clamp<qint64>(qint64(Bild2Top) + step, KeyShareTop, INT_MAX));
+    Edit0Change();
+}
+
+void TForm1::endDrag()
+{
     Dragging = false;
+    PaintBox1->setCursor(Qt::OpenHandCursor);
 }
 
 void TForm1::FormActivate()

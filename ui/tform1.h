@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMouseEvent;
+class QWheelEvent;
 class QPrinter;
 
 // The window "Zweifolia": the text field, the hidden share holders and the
@@ -26,6 +27,8 @@ public:
     void PaintBox1MouseDown(QMouseEvent *event);
     void PaintBox1MouseMove(QMouseEvent *event);
     void PaintBox1MouseUp(QMouseEvent *event);
+    // Moves share 2 ten pixels a notch, up as the wheel turns away from the user.
+    void PaintBox1MouseWheel(QWheelEvent *event);
     // Puts share 2 at its start position; runs once, as the window is first shown.
     void FormActivate();
     // Asks for a folder and writes "Bild 1" and "Bild 2" there as they are
@@ -45,14 +48,22 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Up and Down move share 2 a pixel, Page Up and Page Down ten; Escape
+    // puts it back at its start and ends a drag. The text field passes on
+    // these keys, which it does not use.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyFonts();
+    // Moves share 2 by step pixels, never above the key share, and draws at once.
+    void moveBild2(qint64 step);
+    void endDrag();
     void runPipeline(QPainter &canvas);
     void reportFailure(const QString &message);
 
     bool activated = false;
     bool failureReportPending = false;
+    int wheelAngle = 0; // the part of a wheel notch not yet acted on
 };
 
 // The key share the window shows: the one in `file`, which must be 400 ×

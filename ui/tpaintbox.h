@@ -20,12 +20,14 @@ signals:
     void mouseDown(QMouseEvent *event);
     void mouseMove(QMouseEvent *event);
     void mouseUp(QMouseEvent *event);
+    void mouseWheel(QWheelEvent *event);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override { emit mouseDown(event); }
     void mouseMoveEvent(QMouseEvent *event) override { emit mouseMove(event); }
     void mouseReleaseEvent(QMouseEvent *event) override { emit mouseUp(event); }
+    void wheelEvent(QWheelEvent *event) override { emit mouseWheel(event); }
 
 private:
     QPainter *painter = nullptr;
