@@ -5,6 +5,7 @@ packages=(
     cmake g++ ninja-build
     qt6-base-dev libgl-dev          # Qt Widgets, Gui and Print Support; Qt's CMake files ask for the GL headers
     qt6-svg-dev                     # SVG print sheets, and SVG pictures as secrets
+    qt6-translations-l10n           # Qt's own texts in the desktop's language
     fonts-dejavu-core               # stands in for Verdana, which Debian does not ship
     libbenchmark-dev                # bench/
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots

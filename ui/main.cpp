@@ -1,5 +1,6 @@
 #include "errorbox.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     // enlarges it by a whole factor, so that every pixel stays a sharp square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    installQtTranslations(app);
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
