@@ -2,10 +2,14 @@
 // floor measured in the same run, BM_Floor: what any implementation must do
 // per frame at the least. With repetitions, the ratios are of the fastest
 // repetition of each, the one least disturbed by whatever else the machine did.
+// Google Benchmark's flags all work as documented; the ratios follow the
+// console output only, and tools/bench_ratios.py computes them from JSON.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <map>
 #include <string>
 
@@ -14,6 +18,8 @@ namespace {
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
@@ -64,6 +70,26 @@ private:
     std::map<std::string, double> seconds;
 };
 
+// The value of --benchmark_NAME=VALUE, or `otherwise`; read before
+// Google Benchmark takes its flags out of the arguments.
+std::string flag(int argc, char **argv, const std::string &name, const std::string &otherwise)
+{
+    const std::string prefix = "--benchmark_" + name + "=";
+    std::string value = otherwise;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            value = argv[i] + prefix.size();
+    return value;
+}
+
+// Colour as --benchmark_color asks: auto (the default) where the output is a terminal.
+benchmark::ConsoleReporter::OutputOptions consoleOptions(const std::string &color)
+{
+    const bool colored = color == "true" || color == "yes" || color == "1" || color == "on"
+                      || ((color == "auto" || color.empty()) && isatty(fileno(stdout)));
+    return colored ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,10 +97,18 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const std::string format = flag(argc, argv, "format", "console");
+    const std::string color = flag(argc, argv, "color", "auto");
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (format != "console") {
+        benchmark::RunSpecifiedBenchmarks();
+    } else {
+        RatioReporter reporter(consoleOptions(color));
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.printRatios();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -7,7 +7,7 @@ packages=(
     qt6-svg-dev                     # SVG print sheets, and SVG pictures as secrets
     qt6-translations-l10n           # Qt's own texts in the desktop's language
     fonts-dejavu-core               # stands in for Verdana, which Debian does not ship
-    libbenchmark-dev                # bench/
+    libbenchmark-dev python3        # bench/, and tools/bench_ratios.py for its JSON
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
     desktop-file-utils              # validates the installed .desktop entry
