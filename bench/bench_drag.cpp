@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drag step through Qt's real event path: a mouse move delivered to the
 // paint box, the handler, the synchronous repaint, the pipeline and the paint.
 #include "keyshare.h"

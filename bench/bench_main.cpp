@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every benchmark, then prints each case's time as a ratio to the
 // floor measured in the same run, BM_Floor: what any implementation must do
 // per frame at the least. With repetitions, the ratios are of the fastest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-event pipeline as the window runs it, from text to the composed
 // view, against the floor: a white view with two shares copied into it.
 #include "keyshare.h"

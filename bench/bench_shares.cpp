@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work of velunor-shares on shares of the window's size and of the
 // largest size, per pixel: encoding a picture into share 2, and stacking
 // two shares. Both grow linearly with the pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velunor-shares: share files from the command line. Makes key shares,
 // encodes secrets into shares 2, stacks shares, reveals their secret and
 // writes print sheets.

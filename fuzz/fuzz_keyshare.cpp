@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the stored-form loader give a key
 // share or a clean refusal, never a crash, a leak or undefined behaviour.
 #include "keyshare.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the share reader (PNG, BMP or the
 // stored form) give a share or a clean refusal, never a crash, a leak or
 // undefined behaviour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real velunor-shares binary on real files in a temporary folder.
 #include "keyshare.h"
 #include "messageraster.h"

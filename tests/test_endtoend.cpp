@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real program on a real X server of its own (Xvfb) with real
 // keys and mouse moves (xdotool), and judges screenshots (ImageMagick's
 // import) against the reference pictures and the pictures the imaging

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run with LANG=de_DE.UTF-8: Qt's own texts in the window follow the
 // desktop's language, the program's own stay as they are.
 #include "keyshare.h"

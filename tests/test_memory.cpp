@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dragstate.h"
 #include "keyshare.h"
 #include "tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print sheets as a printer sees them: the real velunor-shares writes them,
 // poppler's pdftoppm rasterises the PDF at 254 dpi (10 dots a millimetre,
 // so that a 0.4 mm share pixel is 4 × 4 dots), and Qt's SVG renderer draws

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmark's ratio table from its JSON output: each case's
 fastest repetition as a ratio to BM_Floor's, and the time per pixel at
 4000 x 4000 as a ratio to 400 x 200. Reads the file named, or stdin:

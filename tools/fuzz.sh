@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS
 # (default 30) from the seed corpus in fuzz/corpus. Any finding (a crash, a
 # leak, undefined behaviour, an uncaught exception) fails the run; the input

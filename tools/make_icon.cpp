@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the Velunor application icon: an orange, shaded small stellated
-// dodecahedron on a transparent background. Writes velunor.png and
-// velunor.ico into the directory given as the only argument.
+// dodecahedron on a transparent background. Writes into the directory given
+// as the only argument the window's velunor.png and velunor.ico (64 pixels),
+// and for the desktop's icon theme icons/velunor-N.png at every size the
+// theme asks for and icons/velunor.svg, drawn by the same painter calls.
 //
 // Built by the project as the target make_icon.
 // Run:   QT_QPA_PLATFORM=offscreen build/tools/make_icon resources
@@ -11,6 +14,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSvgGenerator>
 #include <QVector3D>
 
 #include <algorithm>
@@ -21,6 +25,8 @@
 namespace {
 
 constexpr int kIconSize = 64;
+// The sizes of the desktop's hicolor icon theme.
+constexpr int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // Drawing large and scaling down gives smoother edges than antialiasing alone.
 constexpr int kRenderSize = 512;
 const QColor kBaseColour(255, 140, 0);
@@ -129,7 +135,8 @@ QColor shade(const QVector3D &normal)
                   channel(kBaseColour.blue()));
 }
 
-QImage renderLarge()
+// Draws the star on a square of kRenderSize.
+void paintStar(QPainter &painter)
 {
     std::vector<Triangle> triangles = smallStellatedDodecahedron();
     float radius = 0.0f;
@@ -143,9 +150,6 @@ QImage renderLarge()
         return p.a.z() + p.b.z() + p.c.z() < q.a.z() + q.b.z() + q.c.z();
     });
 
-    QImage image(kRenderSize, kRenderSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Triangle &t : triangles) {
         const QVector3D normal = QVector3D::normal(t.a, t.b, t.c);
@@ -158,14 +162,34 @@ QImage renderLarge()
         painter.drawPolygon(QPolygonF({project(t.a, radius), project(t.b, radius),
                                        project(t.c, radius)}));
     }
+}
+
+QImage renderLarge()
+{
+    QImage image(kRenderSize, kRenderSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintStar(painter);
     return image;
 }
 
-QImage renderIcon()
+QImage renderIcon(int size)
 {
     return renderLarge()
-        .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writeSvg(const QString &path)
+{
+    QSvgGenerator generator;
+    generator.setFileName(path);
+    generator.setSize(QSize(kRenderSize, kRenderSize));
+    generator.setViewBox(QRect(0, 0, kRenderSize, kRenderSize));
+    generator.setTitle(QStringLiteral("Velunor"));
+    QPainter painter(&generator);
+    paintStar(painter);
+    return painter.end();
 }
 
 } // namespace
@@ -183,7 +207,24 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QImage icon = renderIcon();
+    const QDir themeDir(outDir.filePath("icons"));
+    if (!themeDir.mkpath(".")) {
+        std::fprintf(stderr, "make_icon: cannot create %s\n", qPrintable(themeDir.path()));
+        return 1;
+    }
+    for (const int size : kThemeSizes) {
+        const QString path = themeDir.filePath(QStringLiteral("velunor-%1.png").arg(size));
+        if (!renderIcon(size).save(path, "PNG")) {
+            std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    if (!writeSvg(themeDir.filePath("velunor.svg"))) {
+        std::fprintf(stderr, "make_icon: cannot write velunor.svg\n");
+        return 1;
+    }
+
+    const QImage icon = renderIcon(kIconSize);
     const QString pngPath = outDir.filePath("velunor.png");
     const QString icoPath = outDir.filePath("velunor.ico");
     if (!icon.save(pngPath, "PNG")) {

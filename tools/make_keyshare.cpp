@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the key share once: every 2 × 2 block is PatternA or PatternB by
 // one fair bit from the operating system's secure random source. The output
 // is committed under resources/ and never regenerated.

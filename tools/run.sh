@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds Velunor and starts it.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Velunor's window and starts it.
 set -euo pipefail
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "velunor shows a window, but there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    exit 1
+fi
 source "$(dirname "$0")/setup.sh"
 ensure_packages
-build "$root/build"
-exec "$root/build/velunor"
+configure "$root/build"
+cmake --build "$root/build" --target velunor
+exec "$root/build/velunor" "$@"

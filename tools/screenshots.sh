@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program on an X server of its
 # own: the window as it starts, and the text revealed after a drag.
 set -euo pipefail

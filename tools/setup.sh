@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the build scripts: installs the Debian packages Velunor needs
 # when any of them is missing, then knows where the build folders live.
 
@@ -10,7 +11,7 @@ packages=(
     libbenchmark-dev python3        # bench/, and tools/bench_ratios.py for its JSON
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
-    desktop-file-utils              # validates the installed .desktop entry
+    desktop-file-utils appstream    # validate the installed desktop entry and AppStream metadata
     poppler-utils                   # pdftoppm and pdfinfo: print sheets as a printer sees them
     clang libclang-rt-dev           # fuzz/: libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
 )
@@ -29,9 +30,14 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 }
 
-# build DIR [extra cmake arguments...]
-build() {
+# configure DIR [extra cmake arguments...]
+configure() {
     local dir=$1; shift
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$dir"
+}
+
+# build DIR [extra cmake arguments...]: configures and builds everything.
+build() {
+    configure "$@"
+    cmake --build "$1"
 }

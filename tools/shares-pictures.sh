@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures of velunor-shares with the real command: a
 # key, two shares 2 made from it, what their stacks show, and the two print
 # sheets, rasterised by pdftoppm as the tests rasterise them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velunor and runs every test, then builds it again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there.
 set -euo pipefail
