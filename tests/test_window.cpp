@@ -54,6 +54,14 @@ void answerNextBox(BoxSeen *seen, QMessageBox::StandardButton button = QMessageB
     });
 }
 
+// Writes the key share into the folder as a share file and gives its path.
+QString keyFile(const QTemporaryDir &folder, const QString &name, const MonoRaster &key)
+{
+    const QString path = folder.filePath(name);
+    writeShareFile(path, {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    return path;
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -445,9 +453,8 @@ void TestWindow::keyFileIsShown()
 {
     form.reset();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("mine.png"));
     const MonoRaster key = newKeyShare(400, 200);
-    writeShareFile(path, {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    const QString path = keyFile(folder, QStringLiteral("mine.png"), key);
     form = createForm1([&] { return windowKeyShare(path); });
     QVERIFY(form);
     form->show();
@@ -463,9 +470,7 @@ void TestWindow::unusableKeyFileGivesABoxAndNoWindow()
 {
     form.reset();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("small.png"));
-    const MonoRaster key = newKeyShare(200, 200);
-    writeShareFile(path, {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    const QString path = keyFile(folder, QStringLiteral("small.png"), newKeyShare(200, 200));
     BoxSeen seen;
     answerNextBox(&seen);
     QVERIFY(!createForm1([&] { return windowKeyShare(path); }));
@@ -527,7 +532,7 @@ void TestWindow::ctrlPPrintsTheCommandsSheets()
     QTest::keyClicks(part<QLineEdit>("Edit0"), QStringLiteral("Gedruckt"));
     QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_P, Qt::ControlModifier);
     const MonoRaster key = part<TImage>("I1")->picture();
-    writeShareFile(folder.filePath("key.png"), {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    keyFile(folder, QStringLiteral("key.png"), key);
     writeShareFile(folder.filePath("share2.png"), {part<TImage>("I2")->picture(), ShareKind::Share2, fingerprint(key), DefaultPixelMm});
 
     QProcess command;
