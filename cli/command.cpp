@@ -9,14 +9,6 @@
 #include <QSize>
 #include <cstdio>
 
-namespace {
-
-// Pixels smaller than this cannot be printed; larger ones make no sense.
-constexpr double MinPixelMm = 0.05;
-constexpr double MaxPixelMm = 10;
-
-} // namespace
-
 Command::Command(const QString &synopsis, const QString &description)
     : synopsis(synopsis)
 {
@@ -65,14 +57,17 @@ QString Command::output() const
 
 double Command::pixelMm() const
 {
-    if (!options.isSet(QStringLiteral("pixel-mm")))
-        return DefaultPixelMm;
-    bool number = false;
-    const double mm = options.value(QStringLiteral("pixel-mm")).toDouble(&number);
-    if (!number || mm < MinPixelMm || mm > MaxPixelMm)
-        throw UsageError(QStringLiteral("--pixel-mm takes millimetres from %1 to %2, not '%3'")
-                             .arg(MinPixelMm).arg(MaxPixelMm).arg(options.value(QStringLiteral("pixel-mm"))));
-    return mm;
+    return options.isSet(QStringLiteral("pixel-mm")) ? number(QStringLiteral("pixel-mm"), MinPixelMm, MaxPixelMm) : DefaultPixelMm;
+}
+
+double Command::number(const QString &option, double from, double to) const
+{
+    bool valid = false;
+    const double value = options.value(option).toDouble(&valid);
+    // Written so that "nan", which no comparison holds for, is refused too.
+    if (!valid || !(value >= from && value <= to))
+        throw UsageError(QStringLiteral("--%1 takes a number from %2 to %3, not '%4'").arg(option).arg(from).arg(to).arg(options.value(option)));
+    return value;
 }
 
 QSize parseShareSize(const QString &text, const QString &option)

@@ -38,6 +38,8 @@ public:
     void addPixelMmOption();
     QString output() const;
     double pixelMm() const;
+    // The option's value, a number from `from` to `to`.
+    double number(const QString &option, double from, double to) const;
 
 private:
     QString synopsis;

@@ -19,6 +19,8 @@ int encodeCommand(const QStringList &arguments)
     if (!command.parse(arguments, 0))
         return 0;
     const QString output = command.output();
+    checkSecretOptions(command);
+    const double pixelMm = command.pixelMm();
     checkNotAnInput(output, secretFiles(command));
 
     const ShareFile key = keyShare(command);
@@ -26,7 +28,7 @@ int encodeCommand(const QStringList &arguments)
     share2.pixels = encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
     share2.kind = ShareKind::Share2;
     share2.keyFingerprint = key.keyFingerprint;
-    share2.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? command.pixelMm() : key.pixelMm;
+    share2.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
     writeShareFile(output, share2);
     say(QStringLiteral("share 2 of key share %1").arg(key.keyFingerprint));
     return 0;

@@ -2,13 +2,13 @@
 #include "inputs.h"
 
 #include "command.h"
+#include "files.h"
 #include "fingerprint.h"
 #include "keyshare.h"
 #include "messageraster.h"
 #include "picturemessage.h"
 #include "sharefile.h"
 
-#include <QFile>
 #include <QImage>
 #include <QSize>
 
@@ -24,25 +24,9 @@ const QString TextSizeOption = QStringLiteral("text-size");
 constexpr int MaxTextPixels = 1000; // a line that fills a 4000-pixel share's message four times over
 constexpr qint64 MaxTextFileBytes = 1 << 20;
 
-QString textFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, QStringLiteral("it cannot be read: %1").arg(file.errorString()));
-    if (file.size() > MaxTextFileBytes)
-        throw FileError(path, QStringLiteral("it is %1 bytes; a secret text is at most a megabyte").arg(file.size()));
-    return QString::fromUtf8(file.readAll());
-}
-
 int textPixels(const Command &command)
 {
-    if (!command.isSet(TextSizeOption))
-        return MessageTextPixels;
-    bool number = false;
-    const int pixels = command.value(TextSizeOption).toInt(&number);
-    if (!number || pixels < 1 || pixels > MaxTextPixels)
-        throw UsageError(QStringLiteral("--text-size takes pixels from 1 to %1, not '%2'").arg(MaxTextPixels).arg(command.value(TextSizeOption)));
-    return pixels;
+    return command.isSet(TextSizeOption) ? int(command.number(TextSizeOption, 1, MaxTextPixels)) : MessageTextPixels;
 }
 
 Dither dither(const Command &command)
@@ -68,7 +52,7 @@ void addKeyOption(Command &command)
 ShareFile keyShare(const Command &command)
 {
     if (command.isSet(KeyOption))
-        return readShareFile(command.value(KeyOption));
+        return readKeyShareFile(command.value(KeyOption));
     warnPublicKey();
     ShareFile key;
     key.pixels = shippedKeyShare();
@@ -100,16 +84,26 @@ QStringList secretFiles(const Command &command)
     return files;
 }
 
+bool givesASecret(const Command &command)
+{
+    return command.isSet(TextOption) || command.isSet(TextFileOption) || command.isSet(PictureOption);
+}
+
+void checkSecretOptions(const Command &command)
+{
+    if (command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption) != 1)
+        throw UsageError(QStringLiteral("give the secret once: --text, --text-file or --picture"));
+    dither(command);
+    textPixels(command);
+}
+
 MonoRaster secretMessage(const Command &command, const QSize &keySize)
 {
-    const int given = command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption);
-    if (given != 1)
-        throw UsageError(QStringLiteral("give the secret once: --text, --text-file or --picture"));
+    checkSecretOptions(command);
     const QSize messageSize = keySize / 2;
-    const Dither kind = dither(command);
     if (command.isSet(PictureOption))
-        return pictureMessage(readPicture(command.value(PictureOption)), messageSize, kind);
-    const TextLayout layout = textLayout(messageSize, textPixels(command));
-    const QString text = command.isSet(TextOption) ? command.value(TextOption) : textFile(command.value(TextFileOption));
-    return textMessage(text, layout);
+        return pictureMessage(readPicture(command.value(PictureOption)), messageSize, dither(command));
+    const QString text = command.isSet(TextOption) ? command.value(TextOption)
+                                                   : QString::fromUtf8(readWholeFile(command.value(TextFileOption), MaxTextFileBytes));
+    return textMessage(text, textLayout(messageSize, textPixels(command)));
 }

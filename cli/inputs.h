@@ -15,6 +15,10 @@ ShareFile keyShare(const Command &command);
 
 // The secret: --text, --text-file or --picture, with --text-size and --dither.
 void addSecretOptions(Command &command);
+// Whether any of them is given; and that they are given right, before any
+// file is read.
+bool givesASecret(const Command &command);
+void checkSecretOptions(const Command &command);
 // The message raster of the secret for a key share of the given size.
 MonoRaster secretMessage(const Command &command, const QSize &keySize);
 // The files the secret options read, so that no output replaces one.

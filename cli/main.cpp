@@ -59,11 +59,17 @@ int main(int argc, char *argv[])
 {
     // The command draws text and pictures off screen and needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt is given only the program's name: it would take options such as
+    // -reverse out of the command line, even from another option's value.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velunor-shares"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
     try {
-        return run(QCoreApplication::arguments());
+        return run(arguments);
     } catch (const UsageError &error) {
         std::fprintf(stderr, "velunor-shares: %s\nTry 'velunor-shares --help'.\n", error.what());
         return 2;

@@ -26,15 +26,6 @@ QPageSize pageNamed(const QString &name)
     throw UsageError(QStringLiteral("--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
 }
 
-double number(const Command &command, const QString &option, double from, double to)
-{
-    bool valid = false;
-    const double value = command.value(option).toDouble(&valid);
-    if (!valid || value < from || value > to)
-        throw UsageError(QStringLiteral("--%1 takes a number from %2 to %3, not '%4'").arg(option).arg(from).arg(to).arg(command.value(option)));
-    return value;
-}
-
 SheetPages pagesFor(const QString &only)
 {
     if (only.isEmpty())
@@ -51,8 +42,6 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
 {
     if (!command.isSet(QStringLiteral("share2")))
         return encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
-    if (command.isSet(QStringLiteral("text")) || command.isSet(QStringLiteral("text-file")) || command.isSet(QStringLiteral("picture")))
-        throw UsageError(QStringLiteral("give either --share2 or a secret, not both"));
     const QString file = command.value(QStringLiteral("share2"));
     const ShareFile share2 = readShareFile(file);
     if (share2.pixels.width() != key.pixels.width() || share2.pixels.height() != key.pixels.height())
@@ -93,19 +82,25 @@ int printCommand(const QStringList &arguments)
     if (kind != QLatin1String("pdf") && kind != QLatin1String("svg") && kind != QLatin1String("png"))
         throw UsageError(QStringLiteral("the output %1 must end in .pdf, .svg or .png").arg(output));
     const SheetPages pages = pagesFor(command.value(QStringLiteral("only")));
-    const int dpi = int(number(command, QStringLiteral("dpi"), MinDpi, MaxDpi));
+    const int dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
     SheetOptions options;
     options.page = pageNamed(command.value(QStringLiteral("page")));
     options.mirror = command.isSet(QStringLiteral("mirror"));
-    options.inkSpreadMm = number(command, QStringLiteral("ink-spread"), -1e9, 1e9);
+    options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
+    const double pixelMm = command.pixelMm();
     QStringList inputs = secretFiles(command);
-    if (command.isSet(QStringLiteral("share2")))
+    if (command.isSet(QStringLiteral("share2"))) {
+        if (givesASecret(command))
+            throw UsageError(QStringLiteral("give either --share2 or a secret, not both"));
         inputs << command.value(QStringLiteral("share2"));
-    for (int index = 0; index < pages.size(); ++index)
-        checkNotAnInput(sheetPageFile(output, index, int(pages.size())), inputs);
+    } else {
+        checkSecretOptions(command);
+    }
+    for (const QString &file : sheetFiles(output, int(pages.size())))
+        checkNotAnInput(file, inputs);
 
     const ShareFile key = keyShare(command);
-    options.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? command.pixelMm() : key.pixelMm;
+    options.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
     const MonoRaster share2 = share2For(command, key);
     SheetPair pair;
     try {

@@ -53,14 +53,14 @@ public:
     bool operator==(const MonoRaster &other) const;
     bool operator!=(const MonoRaster &other) const { return !(*this == other); }
 
-private:
-    // The bits of the pixels of word `index` that lie inside the row.
+    // The bits of word `index` whose pixels lie inside the row.
     quint64 insideMask(int index) const
     {
         const int inside = w - 64 * index;
         return inside >= 64 ? ~quint64(0) : (quint64(1) << inside) - 1;
     }
 
+private:
     int w = 0;
     int h = 0;
     int stride = 0; // words per row

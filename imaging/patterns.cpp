@@ -2,7 +2,6 @@
 #include "patterns.h"
 
 #include <QtAlgorithms>
-#include <algorithm>
 
 MonoRaster patternA()
 {
@@ -36,13 +35,11 @@ QPoint firstStrangeBlock(const MonoRaster &share)
     constexpr quint64 LeftPixels = 0x5555555555555555ull; // bit 2i: a block's left column
     for (int y = 0; y < share.height(); y += 2)
         for (int w = 0; w < share.wordsPerRow(); ++w) {
-            const int pixels = std::min(64, share.width() - 64 * w);
-            const quint64 inside = pixels == 64 ? ~quint64(0) : (quint64(1) << pixels) - 1;
             const quint64 top = share.word(y, w);
             const quint64 bottom = share.word(y + 1, w);
             const quint64 sameAcross = ~(top ^ top >> 1) & LeftPixels;
             const quint64 notComplement = ~(top ^ bottom);
-            const quint64 strange = (sameAcross | sameAcross << 1 | notComplement) & inside;
+            const quint64 strange = (sameAcross | notComplement) & share.insideMask(w);
             if (strange)
                 return {(64 * w + int(qCountTrailingZeroBits(strange))) / 2, y / 2};
         }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturemessage.h"
 
+#include "files.h"
 #include "pngchunks.h"
 #include "sharefile.h"
 #include "shareencoder.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -33,12 +33,7 @@ Qt::ImageConversionFlags ditherFlags(Dither dither)
 
 QImage readPicture(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, QStringLiteral("it cannot be read: %1").arg(file.errorString()));
-    if (file.size() > qint64(PictureAllocationLimitMb) << 20)
-        throw FileError(path, QStringLiteral("it is %1 bytes, more than a picture Velunor reads").arg(file.size()));
-    const QByteArray data = file.readAll();
+    const QByteArray data = readWholeFile(path, qint64(PictureAllocationLimitMb) << 20);
     checkPngChunks(data, path);
     QBuffer buffer;
     buffer.setData(data);

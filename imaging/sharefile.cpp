@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sharefile.h"
 
+#include "files.h"
 #include "fingerprint.h"
 #include "keygenerator.h"
 #include "keyshare.h"
@@ -8,7 +9,6 @@
 #include "pngchunks.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -33,7 +33,7 @@ bool isStoredForm(const QByteArray &data)
     return data.startsWith("\x07TBitmap");
 }
 
-QByteArray pictureFormat(QImageReader &reader, const QString &name)
+void checkPictureFormat(QImageReader &reader, const QString &name)
 {
     const QByteArray format = reader.format();
     if (format.isEmpty())
@@ -42,7 +42,6 @@ QByteArray pictureFormat(QImageReader &reader, const QString &name)
         throw FileError(name, QStringLiteral("a %1 file cannot hold a share, since its colours are not kept exactly; "
                                              "shares are PNG or BMP files")
                                   .arg(QString::fromLatin1(format.toUpper())));
-    return format;
 }
 
 void checkSize(const QSize &size, const QString &name)
@@ -92,7 +91,7 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMb);
-    pictureFormat(reader, name);
+    checkPictureFormat(reader, name);
     checkSize(reader.size(), name);
     QImage picture;
     if (!reader.read(&picture))
@@ -101,12 +100,57 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
 
     ShareFile share;
     share.pixels = monoPixels(picture, name);
+    checkBlocks(share.pixels, name);
     const QString kind = picture.text(KindKey);
     share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
     share.keyFingerprint = picture.text(FingerprintKey);
-    if (picture.dotsPerMeterX() > 0)
-        share.pixelMm = MillimetresPerMetre / picture.dotsPerMeterX();
+    // A resolution that gives no sensible pixel size counts as none.
+    const double pixelMm = picture.dotsPerMeterX() > 0 ? MillimetresPerMetre / picture.dotsPerMeterX() : 0;
+    if (pixelMm >= MinPixelMm && pixelMm <= MaxPixelMm)
+        share.pixelMm = pixelMm;
     return share;
+}
+
+QImage monoImage(const MonoRaster &picture, double pixelMm, const QList<QPair<QString, QString>> &texts)
+{
+    QImage image(picture.width(), picture.height(), QImage::Format_Mono);
+    if (image.isNull())
+        throw std::runtime_error("There is not enough memory for a picture to write");
+    image.setColorTable({0xFFFFFFFF, 0xFF000000}); // index 0 white, 1 black
+    image.fill(0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.isBlack(x, y))
+                image.setPixel(x, y, 1);
+    const int dotsPerMetre = int(std::lround(MillimetresPerMetre / pixelMm));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    for (const auto &[key, value] : texts)
+        image.setText(key, value);
+    return image;
+}
+
+// Writes the pictures together, whole or not at all: a BMP where a name
+// ends in ".bmp", else a PNG.
+void writeImages(const QStringList &paths, const QList<QImage> &images)
+{
+    OutputFiles files(paths);
+    for (int index = 0; index < paths.size(); ++index) {
+        QImageWriter writer(&files[index], paths[index].endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png");
+        if (!writer.write(images[index]))
+            files.fail(index, writer.errorString());
+    }
+    files.commit();
+}
+
+QImage shareImage(const ShareFile &share)
+{
+    QList<QPair<QString, QString>> texts;
+    if (share.kind != ShareKind::Unknown)
+        texts.append({KindKey, share.kind == ShareKind::Key ? KindKeyShare : KindShare2});
+    if (!share.keyFingerprint.isEmpty())
+        texts.append({FingerprintKey, share.keyFingerprint});
+    return monoImage(share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, texts);
 }
 
 } // namespace
@@ -131,7 +175,6 @@ ShareFile readShare(const QByteArray &data, const QString &name)
     } else {
         share = readPicture(data, name);
     }
-    checkBlocks(share.pixels, name);
     if (share.kind == ShareKind::Key)
         share.keyFingerprint = fingerprint(share.pixels);
     return share;
@@ -139,49 +182,38 @@ ShareFile readShare(const QByteArray &data, const QString &name)
 
 ShareFile readShareFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, QStringLiteral("it cannot be read: %1").arg(file.errorString()));
     // A share file is at most a few megabytes; a larger file is not one.
     constexpr qint64 MaxShareFileBytes = 64 << 20;
-    if (file.size() > MaxShareFileBytes)
-        throw FileError(path, QStringLiteral("it is %1 bytes, too large for a share").arg(file.size()));
-    return readShare(file.readAll(), path);
+    return readShare(readWholeFile(path, MaxShareFileBytes), path);
 }
 
-void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm,
-                      const QList<QPair<QString, QString>> &texts)
+ShareFile readKeyShareFile(const QString &path)
 {
-    QImage image(picture.width(), picture.height(), QImage::Format_Mono);
-    if (image.isNull())
-        throw FileError(path, QStringLiteral("there is not enough memory to write it"));
-    image.setColorTable({0xFFFFFFFF, 0xFF000000}); // index 0 white, 1 black
-    image.fill(0);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.isBlack(x, y))
-                image.setPixel(x, y, 1);
-    const int dotsPerMetre = int(std::lround(MillimetresPerMetre / pixelMm));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    for (const auto &[key, value] : texts)
-        image.setText(key, value);
+    ShareFile key = readShareFile(path);
+    if (key.kind == ShareKind::Share2)
+        throw FileError(path, QStringLiteral("it is a share 2, not a key share"));
+    key.kind = ShareKind::Key;
+    key.keyFingerprint = fingerprint(key.pixels);
+    return key;
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(path, QStringLiteral("it cannot be written: %1").arg(file.errorString()));
-    QImageWriter writer(&file, path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png");
-    if (!writer.write(image) || !file.commit())
-        throw FileError(path, QStringLiteral("it cannot be written: %1")
-                                  .arg(writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()));
+void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm)
+{
+    writeImages({path}, {monoImage(picture, pixelMm, {})});
+}
+
+void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares)
+{
+    QStringList paths;
+    QList<QImage> images;
+    for (const auto &[path, share] : shares) {
+        paths << path;
+        images << shareImage(share);
+    }
+    writeImages(paths, images);
 }
 
 void writeShareFile(const QString &path, const ShareFile &share)
 {
-    QList<QPair<QString, QString>> texts;
-    if (share.kind != ShareKind::Unknown)
-        texts.append({KindKey, share.kind == ShareKind::Key ? KindKeyShare : KindShare2});
-    if (!share.keyFingerprint.isEmpty())
-        texts.append({FingerprintKey, share.keyFingerprint});
-    writeMonoPicture(path, share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, texts);
+    writeShareFiles({{path, share}});
 }

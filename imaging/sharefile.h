@@ -31,8 +31,11 @@ struct ShareFile
     double pixelMm = 0; // the side of a pixel in millimetres; 0 where the file does not tell
 };
 
-// The side of a share pixel on paper or film unless the user gives another.
+// The side of a share pixel on paper or film unless the user gives another,
+// and the sizes that make sense: smaller cannot be printed, larger is no share.
 constexpr double DefaultPixelMm = 0.4;
+constexpr double MinPixelMm = 0.05;
+constexpr double MaxPixelMm = 10;
 
 // Reads a share from a PNG, a BMP or the program's stored key-share form.
 // A pixel counts by its colour, never by its palette index. Throws
@@ -43,11 +46,15 @@ constexpr double DefaultPixelMm = 0.4;
 ShareFile readShare(const QByteArray &data, const QString &name);
 ShareFile readShareFile(const QString &path);
 
-// Writes a one-bit picture, white and black, whole or not at all: a BMP
-// where the name ends in ".bmp", else a PNG. pixelMm gives its resolution;
-// each text becomes a PNG text entry.
-void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm,
-                      const QList<QPair<QString, QString>> &texts = {});
+// Reads a share to encode with or to show as "Bild 1": any share but a
+// share 2, with the fingerprint of its pixels.
+ShareFile readKeyShareFile(const QString &path);
 
-// Writes a share with its kind and its key's fingerprint.
+// Writes a one-bit picture, white and black, whole or not at all: a BMP
+// where the name ends in ".bmp", else a PNG. pixelMm gives its resolution.
+void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm);
+
+// Writes a share so, with its kind and its key's fingerprint.
 void writeShareFile(const QString &path, const ShareFile &share);
+// Writes shares together: if one cannot be written, none is replaced.
+void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheetfiles.h"
 
+#include "files.h"
 #include "fingerprint.h"
 #include "sharefile.h"
 
@@ -9,10 +10,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -29,41 +30,7 @@ void draw(QPainter &painter, const SheetPair &pair, SheetPage page)
     drawSheet(painter, pair.layout, shareOf(pair, page), page, pair.labels);
 }
 
-// Opens every output before any is written, and commits them together.
-class Outputs
-{
-public:
-    Outputs(const QString &path, int count)
-    {
-        for (int index = 0; index < count; ++index) {
-            files.push_back(std::make_unique<QSaveFile>(sheetPageFile(path, index, count)));
-            if (!files.back()->open(QIODevice::WriteOnly))
-                fail(*files.back());
-        }
-    }
-    QSaveFile &operator[](int index) { return *files[std::size_t(index)]; }
-    void commit()
-    {
-        for (auto &file : files)
-            if (!file->commit())
-                fail(*file);
-    }
-    [[noreturn]] static void fail(const QSaveFile &file)
-    {
-        throw FileError(file.fileName(), QStringLiteral("it cannot be written: %1").arg(file.errorString()));
-    }
-
-private:
-    std::vector<std::unique_ptr<QSaveFile>> files;
-};
-
-} // namespace
-
-SheetPair sheetPair(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date)
-{
-    return {sheetLayout(keyShare.width(), keyShare.height(), options), keyShare, share2, {fingerprint(keyShare), date}};
-}
-
+// The file that page `index` (from 0) of `count` goes to.
 QString sheetPageFile(const QString &path, int index, int count)
 {
     if (count == 1)
@@ -73,9 +40,26 @@ QString sheetPageFile(const QString &path, int index, int count)
     return path.left(path.size() - suffix.size()) + QStringLiteral("-%1").arg(index + 1) + suffix;
 }
 
+} // namespace
+
+SheetPair sheetPair(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date)
+{
+    return {sheetLayout(keyShare.width(), keyShare.height(), options), keyShare, share2, {fingerprint(keyShare), date}};
+}
+
+QStringList sheetFiles(const QString &path, int pages)
+{
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return {path};
+    QStringList files;
+    for (int index = 0; index < pages; ++index)
+        files << sheetPageFile(path, index, pages);
+    return files;
+}
+
 void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages &pages)
 {
-    Outputs outputs(path, 1);
+    OutputFiles outputs({path});
     {
         QPdfWriter writer(&outputs[0]);
         writer.setResolution(VectorDpi);
@@ -94,7 +78,7 @@ void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages
 
 void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages &pages)
 {
-    Outputs outputs(path, int(pages.size()));
+    OutputFiles outputs(sheetFiles(path, int(pages.size())));
     const QSizeF page = pair.layout.page;
     const QSize dots(int(std::lround(page.width() / MmPerInch * VectorDpi)), int(std::lround(page.height() / MmPerInch * VectorDpi)));
     for (int index = 0; index < pages.size(); ++index) {
@@ -112,14 +96,13 @@ void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages
 
 void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages &pages, int dpi)
 {
-    Outputs outputs(path, int(pages.size()));
+    OutputFiles outputs(sheetFiles(path, int(pages.size())));
     const QSizeF page = pair.layout.page;
     const QSize dots(int(std::lround(page.width() / MmPerInch * dpi)), int(std::lround(page.height() / MmPerInch * dpi)));
     for (int index = 0; index < pages.size(); ++index) {
         QImage image(dots, QImage::Format_Grayscale8);
         if (image.isNull())
-            throw FileError(outputs[index].fileName(), QStringLiteral("a page of %1 × %2 dots does not fit in memory")
-                                                           .arg(dots.width()).arg(dots.height()));
+            outputs.fail(index, QStringLiteral("a page of %1 × %2 dots does not fit in memory").arg(dots.width()).arg(dots.height()));
         const int dotsPerMetre = int(std::lround(dpi / MmPerInch * 1000));
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
@@ -128,8 +111,9 @@ void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages
             QPainter painter(&image);
             draw(painter, pair, pages[index]);
         }
-        if (!image.save(&outputs[index], "PNG"))
-            Outputs::fail(outputs[index]);
+        QImageWriter writer(&outputs[index], "png");
+        if (!writer.write(image))
+            outputs.fail(index, writer.errorString());
     }
     outputs.commit();
 }

@@ -5,6 +5,7 @@
 #include "sheet.h"
 
 #include <QList>
+#include <QStringList>
 
 // The two shares of a pair and what their sheets say.
 struct SheetPair
@@ -29,5 +30,6 @@ void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages
 void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages &pages);
 void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages &pages, int dpi);
 
-// The file that page `index` (from 0) of `count` goes to.
-QString sheetPageFile(const QString &path, int index, int count);
+// The files that `pages` pages written to `path` make: one PDF, or an SVG
+// or PNG a page.
+QStringList sheetFiles(const QString &path, int pages);

@@ -143,6 +143,7 @@ void TestCli::initTestCase()
     writeBytes(path("corrupt.png"), corrupt);
     writeBytes(path("huge.png"), declaredPng(100000, 100000));
     writeBytes(path("secret.txt"), Secret.toUtf8());
+    writeBytes(path("key.pdf"), key); // a share whatever its name
 
     const QImage share = QImage(path("key.png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(share.save(path("share.jpg"), "JPEG", 100));
@@ -331,6 +332,16 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("print: a share 2 and a secret") << printWith({"--text", "x"}) << 2 << "give either --share2 or a secret" << "out.pdf";
     QTest::newRow("print: a page onto an input") << QStringList{"print", "--key", "key.png", "--share2", "share2.png", "-o", "share2.png", "--only", "share2"}
                                                 << 2 << "the output share2.png is also an input" << "share2.png";
+    QTest::newRow("pixel size NaN") << QStringList{"key", "--pixel-mm", "nan", "-o", "out.png"} << 2 << "--pixel-mm takes" << "out.png";
+    QTest::newRow("print: dpi NaN") << printWith({"--dpi", "nan"}) << 2 << "--dpi takes" << "out.pdf";
+    QTest::newRow("a share 2 as the key") << QStringList{"encode", "--key", "share2.png", "--text", "x", "-o", "out.png"} << 1
+                                         << "share2.png: it is a share 2, not a key share" << "out.png";
+    QTest::newRow("the command line before the files") << QStringList{"encode", "--key", "missing.png", "-o", "out.png"} << 2
+                                                       << "give the secret once" << "out.png";
+    QTest::newRow("a text file without end") << QStringList{"encode", "--key", "key.png", "--text-file", "/dev/zero", "-o", "out.png"}
+                                             << 1 << "/dev/zero: it is larger than" << "out.png";
+    QTest::newRow("print: the PDF onto an input") << QStringList{"print", "--key", "key.pdf", "--text", "x", "-o", "key.pdf"} << 2
+                                                 << "the output key.pdf is also an input" << "key.pdf";
     QTest::newRow("one share to stack") << QStringList{"stack", "key.png", "-o", "out.png"} << 2 << "stack takes 2 file names" << "out.png";
 }
 
@@ -363,6 +374,9 @@ void TestCli::helpAndVersion()
         QCOMPARE(sub.status, 0);
         QVERIFY2(sub.out.startsWith(QStringLiteral("Usage: velunor-shares ") + subcommand), qPrintable(sub.out));
     }
+    // Qt's own options mean nothing here: a text may start with a dash.
+    QCOMPARE(shares({"encode", "--key", "key.png", "--text", "-reverse", "-o", "dash.png"}).status, 0);
+
     const Run version = shares({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("velunor-shares "));

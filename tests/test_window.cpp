@@ -42,15 +42,18 @@ struct BoxSeen
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Closes the next modal message box with the button once it shows, noting what it said.
-void answerNextBox(BoxSeen *seen, QMessageBox::StandardButton button = QMessageBox::Ok)
+// Closes the next modal message boxes once they show, each with the next
+// of the buttons, noting what the last one said.
+void answerNextBox(BoxSeen *seen, QList<QMessageBox::StandardButton> buttons = {QMessageBox::Ok})
 {
-    QTimer::singleShot(10, [seen, button] {
+    QTimer::singleShot(10, [seen, buttons] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
-            return answerNextBox(seen, button);
+            return answerNextBox(seen, buttons);
         *seen = {box->windowTitle(), box->text(), box->icon()};
-        box->button(button)->click();
+        box->button(buttons.first())->click();
+        if (buttons.size() > 1)
+            answerNextBox(seen, buttons.mid(1));
     });
 }
 
@@ -501,7 +504,7 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
 
     QTest::keyClicks(edit, QStringLiteral("neu"));
     BoxSeen seen;
-    answerNextBox(&seen, QMessageBox::No);
+    answerNextBox(&seen, {QMessageBox::No});
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(seen.text.contains("Replace"));
     QCOMPARE(saved("bild2.png").pixels, bild2.pixels);
@@ -509,12 +512,23 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     // The box took the activation with it; Ctrl+S works in the active window.
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    answerNextBox(&seen, QMessageBox::Yes);
+    answerNextBox(&seen, {QMessageBox::Yes});
     seen = {};
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(seen.text.contains("Replace"));
     QCOMPARE(saved("bild2.png").pixels, part<TImage>("I2")->picture());
     QVERIFY(saved("bild2.png").pixels != bild2.pixels);
+
+    // Where bild2.png cannot be written, bild1.png is not written either.
+    QTemporaryDir blocked;
+    QVERIFY(QDir(blocked.path()).mkdir(QStringLiteral("bild2.png")));
+    form->chooseFolder = [&] { return blocked.path(); };
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    answerNextBox(&seen, {QMessageBox::Yes, QMessageBox::Ok}); // bild2.png "exists"; then the failure
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(seen.text.contains("bild2.png: it cannot be written"), qPrintable(seen.text));
+    QVERIFY(!QFileInfo::exists(QDir(blocked.path()).filePath(QStringLiteral("bild1.png"))));
 }
 
 // The window prints through Qt's printer into a PDF file: page for page

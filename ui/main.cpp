@@ -12,8 +12,8 @@ namespace {
 constexpr int MaxZoom = 4; // a window four times as large fills a projector's screen
 
 // The options of the command line. --help, --version and a wrong command
-// line end the program here, as every Qt program does: a wrong one with
-// status 2.
+// line end the program when they are read, as in every Qt program: a wrong
+// one with status 2.
 struct Options
 {
     int zoom = 0; // 0: the desktop's own scale
@@ -26,9 +26,12 @@ struct Options
     std::exit(2);
 }
 
-Options readOptions(const QStringList &arguments)
+// Reads the options; `strict` once Qt has taken its own (such as
+// -platform) out of the arguments, else passing over what it does not know.
+Options readOptions(const QStringList &arguments, bool strict)
 {
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Hides a text in two shares of visual cryptography: drag \"Bild 2\" onto \"Bild 1\" to read it."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -40,13 +43,14 @@ Options readOptions(const QStringList &arguments)
                                  QStringLiteral("Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one."),
                                  QStringLiteral("FILE"));
     parser.addOption(key);
-    if (!parser.parse(arguments))
-        wrongCommandLine(parser.errorText());
+    const bool parsed = parser.parse(arguments);
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    if (!parser.positionalArguments().isEmpty())
+    if (strict && !parsed)
+        wrongCommandLine(parser.errorText());
+    if (strict && !parser.positionalArguments().isEmpty())
         wrongCommandLine(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
     Options options;
@@ -60,23 +64,23 @@ Options readOptions(const QStringList &arguments)
     return options;
 }
 
-// Reads the command line before the window's application exists, since the
-// zoom must be known when Qt sets up the screens.
-Options readCommandLine(int argc, char *argv[])
+// Reads the command line before the window's application exists: the zoom
+// must be known when Qt sets up the screens, and --help needs no display.
+Options readCommandLineEarly(int argc, char *argv[])
 {
     QCoreApplication reading(argc, argv);
     QCoreApplication::setApplicationName(ApplicationTitle);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
-    return readOptions(QCoreApplication::arguments());
+    return readOptions(QCoreApplication::arguments(), false);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const Options options = readCommandLine(argc, argv);
-    if (options.zoom)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
+    const Options early = readCommandLineEarly(argc, argv);
+    if (early.zoom)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(early.zoom));
     // The window is laid out in logical pixels at 96 dpi; a high-dpi desktop
     // enlarges it by a whole factor, so that every pixel stays a sharp square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -85,6 +89,7 @@ int main(int argc, char *argv[])
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
+    const Options options = readOptions(QApplication::arguments(), true);
     const std::unique_ptr<TForm1> Form1 = createForm1([&] { return windowKeyShare(options.keyFile); });
     if (!Form1)
         return 1;

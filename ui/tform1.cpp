@@ -215,8 +215,8 @@ void TForm1::saveShares()
         return;
     const QString key = fingerprint(I1->picture());
     try {
-        writeShareFile(bild1, {I1->picture(), ShareKind::Key, key, DefaultPixelMm});
-        writeShareFile(bild2, {I2->picture(), ShareKind::Share2, key, DefaultPixelMm});
+        writeShareFiles({{bild1, {I1->picture(), ShareKind::Key, key, DefaultPixelMm}},
+                         {bild2, {I2->picture(), ShareKind::Share2, key, DefaultPixelMm}}});
     } catch (const std::exception &failure) {
         showErrorBox(this, QString::fromUtf8(failure.what()));
     }
@@ -226,7 +226,7 @@ MonoRaster windowKeyShare(const QString &file)
 {
     if (file.isEmpty())
         return shippedKeyShare();
-    const MonoRaster share = readShareFile(file).pixels;
+    const MonoRaster share = readKeyShareFile(file).pixels;
     if (share.width() != KeyShareWidth || share.height() != KeyShareHeight)
         throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the window shows a key share of 400 × 200")
                                   .arg(share.width())
