@@ -16,7 +16,8 @@ namespace {
 constexpr double MmPerInch = 25.4;
 constexpr double PageMarginMm = 8;      // what nearly every printer can print into
 constexpr double LabelsMm = 46;         // from the labels' top to the share's top
-constexpr double BelowShareMm = 32;     // from the share's bottom to the bar's text
+constexpr double BelowShareMm = 56;     // from the share's bottom to the end of share 2's labels
+constexpr double Share2LabelsBelowBarMm = 18; // share 2's labels lie under the bar, apart from the key's above
 constexpr double BesideShareMm = 16;    // targets and the left vernier's numbers
 constexpr double NarrowestContentMm = 130; // the scale bar and the labels' longest line
 constexpr double TargetOffsetMm = 10;   // from a share corner to its target's centre, along each axis
@@ -165,6 +166,8 @@ void drawScaleBar(QPainter &painter, const QLineF &bar)
              Qt::AlignHCenter, TextMm);
 }
 
+// The key share's labels lie above the share and share 2's under the scale
+// bar, so that on stacked films they do not cover each other.
 void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, const SheetLabels &labels)
 {
     const bool key = page == SheetPage::KeyShare;
@@ -176,13 +179,14 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, co
             .arg(s.width(), 0, 'f', 1)
             .arg(s.height(), 0, 'f', 1)
             .arg(labels.date.toString(Qt::ISODate)),
-        QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up, "),
-        QStringLiteral("Bild 2 lies that many mm off to that side: move it back by that much."),
     };
-    if (!key && layout.mirror)
+    if (key)
+        lines << QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up,")
+              << QStringLiteral("Bild 2 lies that many mm off to that side: move it back by that much.");
+    else if (layout.mirror)
         lines << QStringLiteral("MIRRORED: print on film, turn it over and lay printed side on printed side.");
     const double left = s.center().x() - NarrowestContentMm / 2;
-    double y = s.top() - LabelsMm + TitleMm;
+    double y = key ? s.top() - LabelsMm + TitleMm : layout.scaleBar.y1() + Share2LabelsBelowBarMm;
     // Left-aligned lines start at the same place on a mirrored page.
     const auto anchor = [&](double x, double at) {
         const QPointF point(x, at);

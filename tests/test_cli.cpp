@@ -319,7 +319,7 @@ void TestCli::badInputChangesNoFile_data()
         return QStringList{"print", "--key", "key.png", "--share2", "share2.png", "-o", "out.pdf"} + options;
     };
     QTest::newRow("print: pixels too large for the page") << printWith({"--pixel-mm", "2"}) << 2
-                                                         << "a share of 400 × 200 pixels at 2 mm does not fit on A4 with its marks; the largest pixel size that fits is 0.58 mm"
+                                                         << "a share of 400 × 200 pixels at 2 mm does not fit on A4 with its marks; the largest pixel size that fits is 0.46 mm"
                                                          << "out.pdf";
     QTest::newRow("print: negative ink spread") << printWith({"--ink-spread", "-0.01"}) << 2 << "the ink spread is -0.01 mm" << "out.pdf";
     QTest::newRow("print: ink spread over a quarter pixel") << printWith({"--ink-spread", "0.11"}) << 2

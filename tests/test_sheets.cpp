@@ -140,7 +140,7 @@ void TestSheets::pageSizeIsTheOneAskedFor_data()
     QTest::newRow("A4 by default") << QString() << "595 x 842 pts (A4)" << "0.4";
     QTest::newRow("Letter") << "Letter" << "612 x 792 pts (letter)" << "0.4";
     QTest::newRow("A3") << "a3" << "842 x 1191 pts (A3)" << "0.4";
-    QTest::newRow("A5, landscape to fit") << "A5" << "595 x 420 pts (A5)" << "0.26";
+    QTest::newRow("A4 landscape, to fit") << "A4" << "842 x 595 pts (A4)" << "0.44";
 }
 
 void TestSheets::pageSizeIsTheOneAskedFor()
