@@ -108,6 +108,7 @@ private slots:
     void badInputChangesNoFile_data();
     void badInputChangesNoFile();
     void helpAndVersion();
+    void printWarnsOfPixelsTonerFills();
 
 private:
     Run shares(const QStringList &arguments);
@@ -380,6 +381,18 @@ void TestCli::helpAndVersion()
     const Run version = shares({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("velunor-shares "));
+}
+
+// Below 0.17 mm a pixel is fewer than four dots of a 600 dpi printer.
+void TestCli::printWarnsOfPixelsTonerFills()
+{
+    const QString warning = QStringLiteral("toner spread will fill the white pixels");
+    const Run small = shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", "small.pdf", "--pixel-mm", "0.16"});
+    QCOMPARE(small.status, 0);
+    QVERIFY2(small.err.contains(warning), qPrintable(small.err));
+    const Run enough = shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", "enough.pdf", "--pixel-mm", "0.17"});
+    QCOMPARE(enough.status, 0);
+    QVERIFY(!enough.err.contains(warning));
 }
 
 QTEST_MAIN(TestCli)
