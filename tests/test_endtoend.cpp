@@ -46,6 +46,7 @@ private slots:
     void dragOntoTheKeyShareRevealsTheText();
     void releaseOutsideTheWindowEndsTheDrag();
     void keysMoveBild2();
+    void ctrlPOpensThePrintDialog();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments);
@@ -199,6 +200,23 @@ void TestEndToEnd::keysMoveBild2()
     QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 310)), QString(), 10000);
     xdotool({"key", "--repeat", "26", "--delay", "20", "Page_Up"});
     QTRY_COMPARE_WITH_TIMEOUT(difference(paintBox(), expectedView(TypedText, 50)), QString(), 10000);
+}
+
+// Ctrl+P works on a real X server with no window manager, where Qt never
+// makes the window active: the print dialog opens, and Escape closes it.
+void TestEndToEnd::ctrlPOpensThePrintDialog()
+{
+    const auto dialogShown = [this] {
+        QProcess search;
+        search.setProcessEnvironment(display);
+        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Print$"});
+        search.waitForFinished();
+        return search.exitCode() == 0; // xdotool's status says whether it found a window
+    };
+    xdotool({"key", "ctrl+p"});
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(), 10000);
+    xdotool({"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogShown(), 10000);
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -24,7 +24,6 @@
 #include <QPrinter>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -56,9 +55,7 @@ TForm1::TForm1(const MonoRaster &keyShare, QWidget *parent)
                                      .arg(keyShare.width()).arg(keyShare.height()).toStdString());
     I1->setPicture(keyShare);
     chooseFolder = [this] { return QFileDialog::getExistingDirectory(this); };
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TForm1::saveShares);
     setUpPrinter = [this](QPrinter &printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TForm1::printShares);
 
     Edit0->setFocus();
     Edit0->selectAll();
@@ -152,6 +149,10 @@ void TForm1::PaintBox1MouseWheel(QWheelEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Save))
+        return saveShares();
+    if (event->matches(QKeySequence::Print))
+        return printShares();
     switch (event->key()) {
     case Qt::Key_Up:
         return moveBild2(-1);

@@ -50,8 +50,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     // Up and Down move share 2 a pixel, Page Up and Page Down ten; Escape
-    // puts it back at its start and ends a drag. The text field passes on
-    // these keys, which it does not use.
+    // puts it back at its start and ends a drag; Ctrl+S saves the shares and
+    // Ctrl+P prints them. The text field passes on these keys, which it does
+    // not use. Handled as keys, not as shortcuts, they work also where no
+    // window manager makes the window active.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
