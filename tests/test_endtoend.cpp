@@ -14,6 +14,7 @@
 #include "viewblocks.h"
 
 #include <QImage>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
@@ -206,17 +207,26 @@ void TestEndToEnd::keysMoveBild2()
 // makes the window active: the print dialog opens, and Escape closes it.
 void TestEndToEnd::ctrlPOpensThePrintDialog()
 {
-    const auto dialogShown = [this] {
+    // The dialog's window, or empty while there is none.
+    const auto dialog = [this] {
         QProcess search;
         search.setProcessEnvironment(display);
         search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Print$"});
         search.waitForFinished();
-        return search.exitCode() == 0; // xdotool's status says whether it found a window
+        return search.readAllStandardOutput().trimmed();
     };
     xdotool({"key", "ctrl+p"});
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(), 10000);
-    xdotool({"key", "Escape"});
-    QTRY_VERIFY_WITH_TIMEOUT(!dialogShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog().isEmpty(), 20000);
+    // Without a window manager the keys go to the window under the pointer,
+    // once the X server has told the dialog it has the focus: Escape is sent
+    // again until the dialog has taken it.
+    QDeadlineTimer deadline(20000);
+    for (QByteArray shown = dialog(); !shown.isEmpty() && !deadline.hasExpired(); shown = dialog()) {
+        xdotool({"mousemove", "--window", shown, "--sync", "20", "20"});
+        xdotool({"key", "Escape"});
+        QTest::qWait(500);
+    }
+    QVERIFY(dialog().isEmpty());
 }
 
 QTEST_MAIN(TestEndToEnd)
