@@ -34,10 +34,10 @@ constexpr int StartTop = 310;          // share 2's y after activation: below th
 constexpr int WindowFontPixels = 13;   // the window's "Verdana", in logical pixels whatever the dpi
 constexpr int HintFontPixels = 12;     // L64's own "Verdana"
 const QSize ClientSize(540, 620);
-constexpr int PageStep = 10;   // pixels share 2 moves for Page Up and Page Down
-constexpr int WheelNotch = 120; // a wheel's notch, in Qt's eighths of a degree
-constexpr int WheelStep = 10;  // pixels share 2 moves for a notch
 const QPoint WindowPosition(431, 40);
+constexpr int PageStep = 10;    // pixels share 2 moves for Page Up and Page Down
+constexpr int WheelNotch = 120; // a wheel's notch, in Qt's eighths of a degree
+constexpr int WheelStep = 10;   // pixels share 2 moves for a notch
 
 } // namespace
 
