@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -62,8 +63,12 @@ MonoRaster messageRaster(const QList<DisplayLine> &lines, const QSize &size, int
     for (int y = 0; y < size.height(); ++y) {
         const uchar *grey = canvas.constScanLine(y);
         // The canvas's columns past the raster's width are dropped by setWord.
-        for (int x = 0; x < canvas.width(); x += 8)
-            message.setWord(y, x / 64, message.word(y, x / 64) | quint64(inkBits(grey + x)) << (x % 64));
+        for (int w = 0; 64 * w < canvas.width(); ++w) {
+            quint64 word = 0;
+            for (int x = 64 * w; x < std::min(canvas.width(), 64 * w + 64); x += 8)
+                word |= quint64(inkBits(grey + x)) << (x % 64);
+            message.setWord(y, w, word);
+        }
     }
     return message;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "monoraster.h"
+#include "pixelsize.h"
 
 #include <QList>
 #include <QPair>
@@ -31,11 +32,6 @@ struct ShareFile
     double pixelMm = 0; // the side of a pixel in millimetres; 0 where the file does not tell
 };
 
-// The side of a share pixel on paper or film unless the user gives another,
-// and the sizes that make sense: smaller cannot be printed, larger is no share.
-constexpr double DefaultPixelMm = 0.4;
-constexpr double MinPixelMm = 0.05;
-constexpr double MaxPixelMm = 10;
 
 // Reads a share from a PNG, a BMP or the program's stored key-share form.
 // A pixel counts by its colour, never by its palette index. Throws

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pixelsize.h"
+
 #include <QDate>
 #include <QLineF>
 #include <QPageLayout>
@@ -19,7 +21,7 @@ class QPainter;
 
 struct SheetOptions
 {
-    double pixelMm = 0.4;    // the side of a share pixel
+    double pixelMm = DefaultPixelMm; // the side of a share pixel
     QPageSize page = QPageSize(QPageSize::A4);
     bool mirror = false;     // share 2's page mirrored, to be printed on film that is turned over
     double inkSpreadMm = 0;  // each black pixel drawn this much smaller on every side
