@@ -49,19 +49,45 @@ bool fits(const QSizeF &page, double widthMm, double heightMm)
         && heightMm + LabelsMm + BelowShareMm + 2 * PageMarginMm <= page.height() + ToleranceMm;
 }
 
-// The largest pixel size, in hundredths of a millimetre, at which the share
-// fits the page in either orientation.
+// Whether the share fits the paper at the pixel size, portrait or landscape.
+bool fitsEitherWay(const QSizeF &paper, int width, int height, double pixelMm)
+{
+    return fits(paper, width * pixelMm, height * pixelMm) || fits(paper.transposed(), width * pixelMm, height * pixelMm);
+}
+
+// The largest pixel size, in whole hundredths of a millimetre, at which the
+// share fits the paper in either orientation, tried by the same test that
+// places it, so that the size named is one that really fits; 0 when none
+// from MinPixelMm does.
 double largestPixelMm(const QSizeF &paper, int width, int height)
 {
-    double largest = 0;
-    for (const bool landscape : {false, true}) {
-        const QSizeF page = oriented(paper, landscape);
-        const double across = (page.width() - 2 * PageMarginMm - 2 * BesideShareMm) / width;
-        const double down = (page.height() - 2 * PageMarginMm - LabelsMm - BelowShareMm) / height;
-        if (page.width() - 2 * PageMarginMm >= NarrowestContentMm)
-            largest = std::max(largest, std::min(across, down));
-    }
-    return std::floor(largest * 100 + ToleranceMm) / 100;
+    for (int hundredths = int(std::lround(MaxPixelMm * 100)); hundredths >= std::lround(MinPixelMm * 100); --hundredths)
+        if (fitsEitherWay(paper, width, height, hundredths / 100.0))
+            return hundredths / 100.0;
+    return 0;
+}
+
+// Why a share does not fit the paper, and the largest pixel size at which
+// it would, if there is one.
+QString tooLarge(int width, int height, const SheetOptions &options)
+{
+    const QString page = options.page.name();
+    const double largest = largestPixelMm(options.page.size(QPageSize::Millimeter), width, height);
+    if (largest == 0)
+        return QStringLiteral("a share of %1 × %2 pixels does not fit on %3 with its marks at any pixel size "
+                              "Velunor prints (%4 to %5 mm)")
+            .arg(width)
+            .arg(height)
+            .arg(page)
+            .arg(MinPixelMm)
+            .arg(MaxPixelMm);
+    return QStringLiteral("a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; "
+                          "the largest pixel size that fits is %5 mm")
+        .arg(width)
+        .arg(height)
+        .arg(options.pixelMm)
+        .arg(page)
+        .arg(largest);
 }
 
 // Text whose anchor follows the sheet's transform but whose letters stay
@@ -204,6 +230,12 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, co
 
 SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options)
 {
+    // Written so that NaN fails too.
+    if (!(options.pixelMm >= MinPixelMm && options.pixelMm <= MaxPixelMm))
+        throw SheetError(QStringLiteral("the pixel size is %1 mm, but it is from %2 to %3 mm")
+                             .arg(options.pixelMm)
+                             .arg(MinPixelMm)
+                             .arg(MaxPixelMm));
     if (options.inkSpreadMm < 0 || options.inkSpreadMm > MaxInkSpreadShare * options.pixelMm)
         throw SheetError(QStringLiteral("the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm")
                              .arg(options.inkSpreadMm)
@@ -221,13 +253,7 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
         }
     layout.paper = options.page;
     if (!placed)
-        throw SheetError(QStringLiteral("a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; "
-                                        "the largest pixel size that fits is %5 mm")
-                             .arg(widthPixels)
-                             .arg(heightPixels)
-                             .arg(options.pixelMm)
-                             .arg(options.page.name())
-                             .arg(largestPixelMm(paper, widthPixels, heightPixels)));
+        throw SheetError(tooLarge(widthPixels, heightPixels, options));
 
     // Centred across, so that a mirrored page turned over puts its share
     // where the other page has its own.
@@ -258,11 +284,15 @@ void drawSheet(QPainter &painter, const SheetLayout &layout, const MonoRaster &s
 {
     const double dotsPerMm = painter.device()->logicalDpiX() / MmPerInch;
     painter.resetTransform();
-    painter.scale(dotsPerMm, dotsPerMm);
     if (layout.mirror && page == SheetPage::Share2) {
-        painter.translate(layout.page.width(), 0);
+        // About the device's own width, a whole number of its dots, and not
+        // the paper's width in millimetres, which falls between two dots: a
+        // pixel edge at x dots then lies at width - x, and turned over, back
+        // on the very dot where the key share's page has it.
+        painter.translate(painter.device()->width(), 0);
         painter.scale(-1, 1);
     }
+    painter.scale(dotsPerMm, dotsPerMm);
     drawShare(painter, layout, share);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, FineLineMm, Qt::SolidLine, Qt::FlatCap));

@@ -27,8 +27,9 @@ struct SheetOptions
     double inkSpreadMm = 0;  // each black pixel drawn this much smaller on every side
 };
 
-// A share that cannot be printed as asked: too large for the page (the
-// message names the largest pixel size that fits), or too much ink spread.
+// A share that cannot be printed as asked: a pixel size outside MinPixelMm
+// to MaxPixelMm, too large for the page (the message names the largest
+// pixel size that fits, or says that none does), or too much ink spread.
 class SheetError : public std::runtime_error
 {
 public:

@@ -7,9 +7,12 @@
 #include "sheet.h"
 
 #include <QImage>
+#include <QImageReader>
+#include <QPageSize>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +38,62 @@ bool inkNear(const QImage &page, QPointF mm)
             if (qGray(page.pixel(at + QPoint(dx, dy))) < 200)
                 return true;
     return false;
+}
+
+// Whether a dot or its neighbour to either side has ink: pdftoppm snaps a
+// line that lies on the edge between two dots to one of them, and text a
+// fraction of a dot apart darkens neighbouring dots.
+bool inkWithinADot(const QImage &page, int x, int y)
+{
+    return qGray(page.pixel(x - 1, y)) < 200 || qGray(page.pixel(x, y)) < 200 || qGray(page.pixel(x + 1, y)) < 200;
+}
+
+// Where a line of pixels or dots turns colour, dark(i) telling the colour
+// of the i-th from 0 to count - 1: the i at which it differs from the one
+// before, the line starting after a light one.
+template<typename Dark>
+QList<int> turns(int count, Dark dark)
+{
+    QList<int> found;
+    bool before = false;
+    for (int i = 0; i < count; ++i)
+        if (dark(i) != before) {
+            found << i;
+            before = !before;
+        }
+    return found;
+}
+
+// The dots at which a page shows the edges between a share's pixel
+// columns: edge i lies before column i, edges 0 and width are the share's
+// sides. Along each pixel row's middle, the page turns colour as often as
+// the share's row does and in that order, so that the k-th turn of one is
+// the k-th of the other; each edge collects the dots of every row that
+// turns there. Empty when a row does not turn as its share row does.
+QList<QSet<int>> columnEdgeDots(const QImage &page, const MonoRaster &share, QRectF shareMm, double dotsPerMm)
+{
+    const double pixelMm = shareMm.width() / share.width();
+    const int from = int((shareMm.left() - 1) * dotsPerMm);
+    const int count = int((shareMm.width() + 2) * dotsPerMm);
+    QList<QSet<int>> edges(share.width() + 1);
+    for (int y = 0; y < share.height(); ++y) {
+        const int row = int((shareMm.top() + (y + 0.5) * pixelMm) * dotsPerMm);
+        const QList<int> pixelTurns = turns(share.width() + 1, [&](int x) { return x < share.width() && share.isBlack(x, y); });
+        const QList<int> dotTurns = turns(count, [&](int x) { return qGray(page.pixel(from + x, row)) < 128; });
+        if (dotTurns.size() != pixelTurns.size())
+            return {};
+        for (int k = 0; k < pixelTurns.size(); ++k)
+            edges[pixelTurns[k]] << from + dotTurns[k];
+    }
+    return edges;
+}
+
+// A page written as PNG: at 600 dpi and more, larger than the share reader
+// lets Qt allocate for one picture, a limit that holds for every reader.
+QImage pngPage(const QString &file)
+{
+    QImageReader::setAllocationLimit(0);
+    return QImage(file);
 }
 
 // The centres, in dots, of the dark runs along row y between x from and to.
@@ -69,6 +128,13 @@ private slots:
     void vernierReadsAShiftOfThreeTenths();
     void mirroredPageTurnedOverEqualsThePlainOne();
     void inkSpreadShrinksEachBlackPixel();
+    void turnedOverShare2LiesOnTheKeysDots_data();
+    void turnedOverShare2LiesOnTheKeysDots();
+    void mirroredPageKeepsItsLabelsReadable();
+    void tooLargeNamesTheLargestPixelSizeThatFits_data();
+    void tooLargeNamesTheLargestPixelSizeThatFits();
+    void pixelSizeOutsideItsRangeIsRefused_data();
+    void pixelSizeOutsideItsRangeIsRefused();
 
 private:
     int shares(const QStringList &arguments);
@@ -148,12 +214,13 @@ void TestSheets::pageSizeIsTheOneAskedFor()
     QFETCH(QString, page);
     QFETCH(QString, points);
     QFETCH(QString, pixelMm);
-    QStringList arguments{"print", "--key", "key.png", "--share2", "share2.png", "-o", "paper.pdf", "--pixel-mm", pixelMm};
+    const QString pdf = QStringLiteral("paper %1.pdf").arg(QTest::currentDataTag()); // a new file each row
+    QStringList arguments{"print", "--key", "key.png", "--share2", "share2.png", "-o", pdf, "--pixel-mm", pixelMm};
     if (!page.isEmpty())
         arguments << "--page" << page;
     QCOMPARE(shares(arguments), 0);
     QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path("paper.pdf")});
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path(pdf)});
     QVERIFY(pdfinfo.waitForFinished());
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
     QVERIFY2(info.contains(QRegularExpression("Pages: +2\\n")), qPrintable(info));
@@ -258,12 +325,9 @@ void TestSheets::mirroredPageTurnedOverEqualsThePlainOne()
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", "mirrored.pdf", "--mirror"}), 0);
     const QImage turned = rasterised("mirrored.pdf")[1].mirrored(true, false);
     const QRectF marks = layout.share.adjusted(-16, -15.5, 16, layout.scaleBar.y1() - layout.share.bottom() + 5);
-    // pdftoppm snaps a line that lies on the edge between two dots to one of
-    // them, the left one on one page and the right one on the turned page:
-    // each dark dot of either page has ink within a dot of it on the other.
-    const auto inkWithinADot = [](const QImage &page, int x, int y) {
-        return qGray(page.pixel(x - 1, y)) < 200 || qGray(page.pixel(x, y)) < 200 || qGray(page.pixel(x + 1, y)) < 200;
-    };
+    // Lines on the edge between two dots lie on the left one of one page and
+    // the right one of the other: each dark dot of either page has ink
+    // within a dot of it on the other.
     int differing = 0;
     for (int y = int(marks.top() * DotsPerMm); y < int(marks.bottom() * DotsPerMm); ++y)
         for (int x = int(marks.left() * DotsPerMm); x < int(marks.right() * DotsPerMm); ++x)
@@ -297,6 +361,161 @@ void TestSheets::inkSpreadShrinksEachBlackPixel()
             ++measured;
         }
     QCOMPARE(measured, 50);
+}
+
+void TestSheets::turnedOverShare2LiesOnTheKeysDots_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("203 dpi, a label printer's") << 203;
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("600 dpi") << 600;
+    QTest::newRow("1200 dpi") << 1200;
+}
+
+// A mirrored PNG sheet, its share 2 page flipped back as a film is turned
+// over: the key page has each edge between share pixel columns on the dot
+// nearest to where it lies in millimetres, and share 2 has it on that very
+// dot, every one of them.
+void TestSheets::turnedOverShare2LiesOnTheKeysDots()
+{
+    QFETCH(int, dpi);
+    const QString output = QStringLiteral("turned-%1.png").arg(dpi);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", output, "--mirror", "--dpi", QString::number(dpi)}), 0);
+    const QString base = output.left(output.size() - 4);
+    const QImage keyPage = pngPage(path(base + "-1.png"));
+    const QImage turned = pngPage(path(base + "-2.png")).mirrored(true, false);
+    QCOMPARE(turned.size(), keyPage.size());
+    const double dotsPerMm = dpi / 25.4;
+    const QList<QSet<int>> keyEdges = columnEdgeDots(keyPage, key.pixels, layout.share, dotsPerMm);
+    const QList<QSet<int>> share2Edges = columnEdgeDots(turned, share2.pixels, layout.share, dotsPerMm);
+    QCOMPARE(keyEdges.size(), 401);
+    QCOMPARE(share2Edges.size(), 401);
+    // The painter fills the dots whose centres lie inside a pixel, so an edge
+    // lies within half a dot of its place; a sixty-fourth more for the
+    // rasteriser's fixed point.
+    constexpr double HalfADot = 0.5 + 1.0 / 64;
+    for (int edge = 0; edge <= 400; ++edge) {
+        const double at = (layout.share.left() + edge * 0.4) * dotsPerMm;
+        QCOMPARE(keyEdges[edge].size(), 1);
+        const int keyDot = *keyEdges[edge].begin();
+        QVERIFY2(qAbs(keyDot - at) <= HalfADot, qPrintable(QStringLiteral("key page, edge %1 at dot %2, not %3").arg(edge).arg(keyDot).arg(at)));
+        for (const int dot : share2Edges[edge])
+            QVERIFY2(dot == keyDot, qPrintable(QStringLiteral("share 2, edge %1 at dot %2, not %3").arg(edge).arg(dot).arg(keyDot)));
+    }
+}
+
+// Only the marks of a mirrored page are mirrored: its labels read as on a
+// plain page, where a plain page has them.
+void TestSheets::mirroredPageKeepsItsLabelsReadable()
+{
+    const QStringList print{"print", "--key", "key.png", "--share2", "share2.png", "--only", "share2", "--dpi", "254"};
+    QCOMPARE(shares(print + QStringList{"-o", "labels.png"}), 0);
+    QCOMPARE(shares(print + QStringList{"-o", "labels-mirrored.png", "--mirror"}), 0);
+    const QImage plainPage(path("labels.png"));
+    const QImage mirroredPage(path("labels-mirrored.png"));
+    // The title and the next two lines, from under the bar's caption to
+    // above the line that only a mirrored page has.
+    const int top = int((layout.scaleBar.y1() + 12) * DotsPerMm);
+    const int bottom = int((layout.scaleBar.y1() + 29.5) * DotsPerMm);
+    int inked = 0;
+    int differing = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 1; x < plainPage.width() - 1; ++x) {
+            inked += qGray(plainPage.pixel(x, y)) < 128;
+            differing += (qGray(mirroredPage.pixel(x, y)) < 128 && !inkWithinADot(plainPage, x, y))
+                       || (qGray(plainPage.pixel(x, y)) < 128 && !inkWithinADot(mirroredPage, x, y));
+        }
+    QVERIFY(inked > 2000);
+    QCOMPARE(differing, 0);
+}
+
+void TestSheets::tooLargeNamesTheLargestPixelSizeThatFits_data()
+{
+    QTest::addColumn<QPageSize>("page");
+    QTest::addColumn<QSize>("share");
+    QTest::addColumn<double>("pixelMm");
+    QTest::addColumn<bool>("fitsAtSomeSize");
+    QTest::newRow("A4 at 2 mm") << QPageSize(QPageSize::A4) << QSize(400, 200) << 2.0 << true;
+    QTest::newRow("A5, portrait, as wide as it can be") << QPageSize(QPageSize::A5) << QSize(400, 200) << 0.4 << true;
+    QTest::newRow("Letter, a tall share") << QPageSize(QPageSize::Letter) << QSize(150, 1300) << 0.4 << true;
+    QTest::newRow("A3, a square share") << QPageSize(QPageSize::A3) << QSize(997, 997) << 1.0 << true;
+    QTest::newRow("A7, narrower than the labels") << QPageSize(QPageSize::A7) << QSize(400, 200) << 0.4 << false;
+    QTest::newRow("A6, no room below the labels") << QPageSize(QPageSize::A6) << QSize(1, 1) << 1.0 << false;
+    QTest::newRow("A4, fits only below the smallest pixel") << QPageSize(QPageSize::A4) << QSize(4000, 4000) << 0.4 << false;
+}
+
+// A share too large for the paper is refused with the paper's name and a
+// pixel size, in whole hundredths of a millimetre, at which it fits and
+// above which it does not; or, where it fits at none that can be asked
+// for, with no size at all.
+void TestSheets::tooLargeNamesTheLargestPixelSizeThatFits()
+{
+    QFETCH(QPageSize, page);
+    QFETCH(QSize, share);
+    QFETCH(double, pixelMm);
+    QFETCH(bool, fitsAtSomeSize);
+    const auto fitsAt = [&](double mm) {
+        SheetOptions options;
+        options.page = page;
+        options.pixelMm = mm;
+        try {
+            sheetLayout(share.width(), share.height(), options);
+            return true;
+        } catch (const SheetError &) {
+            return false;
+        }
+    };
+    SheetOptions options;
+    options.page = page;
+    options.pixelMm = pixelMm;
+    QString message;
+    try {
+        sheetLayout(share.width(), share.height(), options);
+    } catch (const SheetError &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QVERIFY(message.contains(QStringLiteral(" on %1 ").arg(page.name())));
+    const QRegularExpressionMatch named = QRegularExpression("the largest pixel size that fits is ([0-9.]+) mm$").match(message);
+    QCOMPARE(named.hasMatch(), fitsAtSomeSize);
+    if (!fitsAtSomeSize) {
+        QVERIFY2(message.contains("does not fit on " + page.name() + " with its marks at any pixel size"), qPrintable(message));
+        QVERIFY(!fitsAt(MinPixelMm));
+        return;
+    }
+    const double largest = named.captured(1).toDouble();
+    QCOMPARE(std::round(largest * 100) / 100, largest);
+    QVERIFY2(fitsAt(largest), qPrintable(message));
+    QVERIFY2(!fitsAt(largest + 0.01), qPrintable(message));
+}
+
+void TestSheets::pixelSizeOutsideItsRangeIsRefused_data()
+{
+    QTest::addColumn<double>("pixelMm");
+    QTest::addColumn<bool>("refused");
+    // A share of one pixel fits an A4 sheet at every size.
+    QTest::newRow("none") << 0.0 << true;
+    QTest::newRow("negative") << -0.4 << true;
+    QTest::newRow("below the smallest") << 0.049 << true;
+    QTest::newRow("the smallest") << MinPixelMm << false;
+    QTest::newRow("the largest") << MaxPixelMm << false;
+    QTest::newRow("above the largest") << 10.5 << true;
+    QTest::newRow("not a number") << std::nan("") << true;
+    QTest::newRow("infinite") << HUGE_VAL << true;
+}
+
+void TestSheets::pixelSizeOutsideItsRangeIsRefused()
+{
+    QFETCH(double, pixelMm);
+    QFETCH(bool, refused);
+    SheetOptions options;
+    options.pixelMm = pixelMm;
+    QString message;
+    try {
+        sheetLayout(1, 1, options);
+    } catch (const SheetError &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message.startsWith(QStringLiteral("the pixel size is ")), refused);
 }
 
 QTEST_MAIN(TestSheets)
