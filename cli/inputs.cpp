@@ -10,7 +10,9 @@
 #include "sharefile.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +21,8 @@ const QString TextOption = QStringLiteral("text");
 const QString TextFileOption = QStringLiteral("text-file");
 const QString PictureOption = QStringLiteral("picture");
 const QString DitherOption = QStringLiteral("dither");
+const QString NoLevelsOption = QStringLiteral("no-levels");
+const QString InvertOption = QStringLiteral("invert");
 const QString TextSizeOption = QStringLiteral("text-size");
 
 constexpr int MaxTextPixels = 1000; // a line that fills a 4000-pixel share's message four times over
@@ -39,6 +43,34 @@ Dither dither(const Command &command)
     if (name == QLatin1String("threshold"))
         return Dither::Threshold;
     throw UsageError(QStringLiteral("--dither takes diffuse, ordered or threshold, not '%1'").arg(name));
+}
+
+// Beyond this fraction of black, or of white, a dithered picture shows
+// little of its shapes.
+constexpr double OneToneFraction = 0.9;
+
+// Warns when the picture, over its own area and not the margins, dithered
+// to nearly one tone.
+void warnOfOneTone(double black)
+{
+    const QString percent = QString::number(100 * black, 'f', 1);
+    if (black > OneToneFraction)
+        std::fprintf(stderr, "velunor-shares: warning: the picture dithers to %s %% black, so little of it will show; "
+                             "a lighter picture or --invert may show more.\n", qPrintable(percent));
+    else if (black < 1 - OneToneFraction)
+        std::fprintf(stderr, "velunor-shares: warning: the picture dithers to only %s %% black, so little of it will show; "
+                             "a darker picture or --invert may show more.\n", qPrintable(percent));
+}
+
+MonoRaster pictureSecret(const Command &command, const QSize &messageSize)
+{
+    const QImage picture = readPicture(command.value(PictureOption), messageSize);
+    Tones tones;
+    tones.stretchLevels = !command.isSet(NoLevelsOption);
+    tones.invert = command.isSet(InvertOption);
+    const MonoRaster message = pictureMessage(picture, messageSize, dither(command), tones);
+    warnOfOneTone(blackFraction(message, pictureArea(picture.size(), messageSize)));
+    return message;
 }
 
 } // namespace
@@ -70,6 +102,9 @@ void addSecretOptions(Command &command)
                       QStringLiteral("FILE")});
     parser.addOption({DitherOption, QStringLiteral("How a picture's greys become black and white: diffuse (default), ordered or threshold."),
                       QStringLiteral("KIND"), QStringLiteral("diffuse")});
+    parser.addOption({NoLevelsOption, QStringLiteral("Dithers the picture's greys as they are, without first stretching them so that "
+                                                     "its darkest percent is black and its lightest percent white.")});
+    parser.addOption({InvertOption, QStringLiteral("Swaps black and white in the picture.")});
     parser.addOption({TextSizeOption, QStringLiteral("The text's character height in pixels of the message, 15 by default; "
                                                      "the line pitch grows with it."),
                       QStringLiteral("PX")});
@@ -102,7 +137,7 @@ MonoRaster secretMessage(const Command &command, const QSize &keySize)
     checkSecretOptions(command);
     const QSize messageSize = keySize / 2;
     if (command.isSet(PictureOption))
-        return pictureMessage(readPicture(command.value(PictureOption)), messageSize, dither(command));
+        return pictureSecret(command, messageSize);
     const QString text = command.isSet(TextOption) ? command.value(TextOption)
                                                    : QString::fromUtf8(readWholeFile(command.value(TextFileOption), MaxTextFileBytes));
     return textMessage(text, textLayout(messageSize, textPixels(command)));

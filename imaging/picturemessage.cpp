@@ -7,14 +7,57 @@
 #include "shareencoder.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 
 namespace {
 
-// Qt refuses to decode a picture that needs more: 16384 × 16384 at 32 bits.
-constexpr int PictureAllocationLimitMb = 1024;
+// A picture file is at most some megabytes; a larger one is not read.
+constexpr qint64 MaxPictureFileBytes = 64 << 20;
+// Qt refuses to allocate more for one decoded picture: 16 megapixels at 32 bits.
+constexpr int PictureAllocationLimitMb = 64;
+constexpr qint64 BytesPerDecodedPixel = 4;
+// Qt's PNG reader decodes row by row and its JPEG reader at a fraction of
+// the size when a smaller size is asked for, so that only their time grows
+// with the pixels: about a second for these.
+constexpr qint64 MaxScaledDecodePixels = qint64(8192) * 8192;
+// Formats drawn at whatever size is asked for, whose size is only nominal.
+const QByteArrayList VectorFormats = {"svg", "svgz"};
+
+// The darkest and the lightest fraction of a picture's pixels that
+// stretching its levels makes black and white.
+constexpr double ClippedFraction = 0.01;
+constexpr int Levels = 256;
+
+// No more than the file holds, so that a small file never costs the
+// limit's memory.
+QByteArray readPictureFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return readWholeFile(path, info.isFile() ? std::min(info.size(), MaxPictureFileBytes) : MaxPictureFileBytes);
+}
+
+// Refuses, by the size in its header, a picture that would take too long or
+// too much memory to decode.
+void checkDecodable(const QImageReader &reader, const QSize &size, const QString &path)
+{
+    if (!size.isValid() || VectorFormats.contains(reader.format()))
+        return;
+    const qint64 most = reader.supportsOption(QImageIOHandler::ScaledSize)
+                            ? MaxScaledDecodePixels
+                            : (qint64(PictureAllocationLimitMb) << 20) / BytesPerDecodedPixel;
+    if (qint64(size.width()) * size.height() > most)
+        throw FileError(path, QStringLiteral("the picture cannot be read: it is %1 × %2 pixels, more than the %3 million "
+                                             "that Velunor decodes from a %4 file")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(double(most) / 1e6, 0, 'f', 1)
+                                  .arg(QString::fromLatin1(reader.format().toUpper())));
+}
 
 Qt::ImageConversionFlags ditherFlags(Dither dither)
 {
@@ -29,40 +72,104 @@ Qt::ImageConversionFlags ditherFlags(Dither dither)
     return Qt::MonoOnly | Qt::DiffuseDither;
 }
 
+// The picture's greys, transparency as white.
+QImage greyOnWhite(const QImage &picture)
+{
+    QImage canvas(picture.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter(&canvas).drawImage(0, 0, picture);
+    return canvas.convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::array<qint64, Levels> histogram(const QImage &grey)
+{
+    std::array<qint64, Levels> count{};
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *row = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            ++count[row[x]];
+    }
+    return count;
+}
+
+// Maps the level below which the darkest ClippedFraction of the pixels lie
+// to black and the one above which the lightest lie to white, linearly.
+void stretchLevels(QImage &grey)
+{
+    const std::array<qint64, Levels> count = histogram(grey);
+    const qint64 clipped = qint64(ClippedFraction * grey.width() * grey.height());
+    int dark = 0;
+    for (qint64 seen = count[0]; seen <= clipped; seen += count[++dark]) {
+    }
+    int light = Levels - 1;
+    for (qint64 seen = count[light]; seen <= clipped; seen += count[--light]) {
+    }
+    if (light <= dark)
+        return; // one tone: nothing to stretch
+    std::array<uchar, Levels> level;
+    for (int value = 0; value < Levels; ++value)
+        level[value] = uchar(std::clamp(((value - dark) * (Levels - 1) + (light - dark) / 2) / (light - dark), 0, Levels - 1));
+    for (int y = 0; y < grey.height(); ++y) {
+        uchar *row = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            row[x] = level[row[x]];
+    }
+}
+
 } // namespace
 
-QImage readPicture(const QString &path)
+QRect pictureArea(const QSize &picture, const QSize &message)
 {
-    const QByteArray data = readWholeFile(path, qint64(PictureAllocationLimitMb) << 20);
+    const QRect encoded(FirstEncoded, FirstEncoded, message.width() - FirstEncoded, message.height() - FirstEncoded);
+    const QSize fitted = picture.scaled(encoded.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return QRect(encoded.topLeft() + QPoint((encoded.width() - fitted.width()) / 2, (encoded.height() - fitted.height()) / 2),
+                 fitted);
+}
+
+QImage readPicture(const QString &path, const QSize &message)
+{
+    const QByteArray data = readPictureFile(path);
     checkPngChunks(data, path);
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(PictureAllocationLimitMb);
+    const QSize size = reader.format() == "bmp" ? bmpSize(data) : reader.size();
+    checkDecodable(reader, size, path);
+    checkBmpPixels(data, path);
+    if (size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(pictureArea(size, message).size());
     QImage picture;
     if (!reader.read(&picture))
         throw FileError(path, QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
     return picture;
 }
 
-MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither)
+MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither, Tones tones)
 {
-    const QRect encoded(FirstEncoded, FirstEncoded, size.width() - FirstEncoded, size.height() - FirstEncoded);
-    const QImage fitted = picture.scaled(encoded.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas); // transparent pixels blend into the white
-        painter.drawImage(encoded.topLeft() + QPoint((encoded.width() - fitted.width()) / 2,
-                                                     (encoded.height() - fitted.height()) / 2),
-                          fitted);
-    }
-    const QImage mono = canvas.convertToFormat(QImage::Format_Mono, ditherFlags(dither));
+    const QRect area = pictureArea(picture.size(), size);
+    QImage grey = greyOnWhite(picture.size() == area.size()
+                                  ? picture
+                                  : picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (tones.stretchLevels)
+        stretchLevels(grey);
+    if (tones.invert)
+        grey.invertPixels();
+    const QImage mono = grey.convertToFormat(QImage::Format_Mono, ditherFlags(dither));
     MonoRaster message(size.width(), size.height());
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
+    for (int y = 0; y < mono.height(); ++y)
+        for (int x = 0; x < mono.width(); ++x)
             if (mono.pixel(x, y) == 0xFF000000) // by colour: the palette's order is Qt's
-                message.setPixel(x, y, MonoRaster::Black);
+                message.setPixel(area.x() + x, area.y() + y, MonoRaster::Black);
     return message;
+}
+
+double blackFraction(const MonoRaster &raster, const QRect &area)
+{
+    qint64 black = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            black += raster.isBlack(x, y);
+    return area.isEmpty() ? 0 : double(black) / (qint64(area.width()) * area.height());
 }

@@ -4,19 +4,41 @@
 #include "monoraster.h"
 
 class QImage;
+class QRect;
 class QSize;
 class QString;
 
 // How a picture's greys become black and white: Qt's own dithering.
 enum class Dither { Diffuse, Ordered, Threshold };
 
-// Reads a picture in any format Qt reads (PNG, JPEG, GIF, BMP, SVG where
-// Qt's SVG plugin is installed). Throws FileError when it cannot be read,
-// also for a picture too large to decode safely, such as a picture bomb.
-QImage readPicture(const QString &path);
+// What is done to a picture's greys before they are dithered.
+struct Tones
+{
+    // Stretches the picture's levels: its darkest percent of pixels become
+    // black and its lightest percent white, the rest spread between, so that
+    // a dark photo does not dither to nearly all black.
+    bool stretchLevels = true;
+    bool invert = false; // black for white and white for black
+};
 
-// The picture as a message raster of the given size: fitted into the part
-// that share 2 encodes (from column and row 3 to the end) with its aspect
-// ratio kept, centred, transparency as white, then reduced to black and
-// white by Qt's dithering.
-MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither);
+// Where pictureMessage puts a picture of the given size in a message raster
+// of size `message`: fitted into the part that share 2 encodes (from column
+// and row 3 to the end) with its aspect ratio kept, at least a pixel each
+// way, and centred (any odd pixel left over lies right or below).
+QRect pictureArea(const QSize &picture, const QSize &message);
+
+// Reads a picture in any format Qt reads (PNG, JPEG, GIF, BMP, SVG where
+// Qt's SVG plugin is installed) for a message raster of size `message`:
+// decoded straight at the size pictureArea gives it where Qt's reader can
+// (PNG, JPEG, SVG), else whole. Throws FileError naming the file when it
+// cannot be read, and, by its header and before any pixel is decoded, when
+// it is too large to decode safely, such as a picture bomb.
+QImage readPicture(const QString &path, const QSize &message);
+
+// The picture as a message raster of the given size: scaled into
+// pictureArea, transparency as white, its tones prepared, then reduced to
+// black and white by Qt's dithering. The margins around it stay white.
+MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither, Tones tones = Tones());
+
+// The fraction of the pixels in `area` of the raster that are black.
+double blackFraction(const MonoRaster &raster, const QRect &area);

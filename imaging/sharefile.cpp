@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,7 +34,8 @@ bool isStoredForm(const QByteArray &data)
     return data.startsWith("\x07TBitmap");
 }
 
-void checkPictureFormat(QImageReader &reader, const QString &name)
+// The picture's format, "png" or "bmp".
+QByteArray checkPictureFormat(QImageReader &reader, const QString &name)
 {
     const QByteArray format = reader.format();
     if (format.isEmpty())
@@ -42,6 +44,7 @@ void checkPictureFormat(QImageReader &reader, const QString &name)
         throw FileError(name, QStringLiteral("a %1 file cannot hold a share, since its colours are not kept exactly; "
                                              "shares are PNG or BMP files")
                                   .arg(QString::fromLatin1(format.toUpper())));
+    return format;
 }
 
 void checkSize(const QSize &size, const QString &name)
@@ -54,24 +57,52 @@ void checkSize(const QSize &size, const QString &name)
                                   .arg(size.height()));
 }
 
-// The pixels of a picture whose every pixel is pure black or pure white.
-MonoRaster monoPixels(const QImage &picture, const QString &name)
+// Whether a channel of the picture has more than 8 bits, as in a 16-bit PNG.
+bool hasDeepChannels(const QImage &picture)
 {
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    MonoRaster pixels(argb.width(), argb.height());
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (row[x] == 0xFF000000)
+    const QPixelFormat format = picture.pixelFormat();
+    return std::max({format.redSize(), format.greenSize(), format.blueSize(), format.alphaSize()}) > 8;
+}
+
+FileError strangePixel(const QImage &picture, int x, int y, const QString &name)
+{
+    if (picture.pixelColor(x, y).rgba64().alpha() != 0xFFFF)
+        return FileError(name, QStringLiteral("its pixel (%1, %2) is transparent or partly so; a share's pixels are opaque")
+                                   .arg(x)
+                                   .arg(y));
+    return FileError(name, QStringLiteral("its pixel (%1, %2) is neither pure black nor pure white; "
+                                          "a lossy format such as JPEG cannot hold a share")
+                               .arg(x)
+                               .arg(y));
+}
+
+// The pixels of a picture in a format of Pixel words, each of which must be
+// `black` or `white`, alpha included.
+template<class Pixel>
+MonoRaster monoPixelsAs(const QImage &picture, Pixel black, Pixel white, const QString &name)
+{
+    MonoRaster pixels(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        const Pixel *row = reinterpret_cast<const Pixel *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] == black)
                 pixels.setPixel(x, y, MonoRaster::Black);
-            else if (row[x] != 0xFFFFFFFF)
-                throw FileError(name, QStringLiteral("its pixel (%1, %2) is neither pure black nor pure white; "
-                                                     "a lossy format such as JPEG cannot hold a share")
-                                          .arg(x)
-                                          .arg(y));
+            else if (row[x] != white)
+                throw strangePixel(picture, x, y, name);
         }
     }
     return pixels;
+}
+
+// The pixels of a picture whose every pixel is opaque pure black or opaque
+// pure white at the picture's own depth: a 16-bit grey one step from white
+// would round to white at 8 bits.
+MonoRaster monoPixels(const QImage &picture, const QString &name)
+{
+    if (hasDeepChannels(picture))
+        return monoPixelsAs<quint64>(picture.convertToFormat(QImage::Format_RGBA64), QRgba64::fromRgba64(0, 0, 0, 0xFFFF),
+                                     QRgba64::fromRgba64(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF), name);
+    return monoPixelsAs<QRgb>(picture.convertToFormat(QImage::Format_ARGB32), 0xFF000000, 0xFFFFFFFF, name);
 }
 
 void checkBlocks(const MonoRaster &pixels, const QString &name)
@@ -91,8 +122,10 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMb);
-    checkPictureFormat(reader, name);
-    checkSize(reader.size(), name);
+    const bool bmp = checkPictureFormat(reader, name) == "bmp";
+    // Qt gives a BMP stored top-down a negative height.
+    checkSize(bmp ? bmpSize(data) : reader.size(), name);
+    checkBmpPixels(data, name);
     QImage picture;
     if (!reader.read(&picture))
         throw FileError(name, QStringLiteral("it is truncated or corrupt (%1)").arg(reader.errorString()));

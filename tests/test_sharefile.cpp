@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -33,6 +34,75 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+template<class T>
+void putLittleEndian(QByteArray &bytes, int at, T value)
+{
+    qToLittleEndian<T>(value, bytes.data() + at);
+}
+
+// The share as a BMP of the given depth laid out by hand, as other programs
+// write them: a 14-byte file header, a 40-byte info header, a palette of
+// white and black (index 0 and 1) at depths of 8 bits or fewer, then rows
+// padded to four bytes, bottom-up or, with a negative height, top-down.
+QByteArray handMadeBmp(const MonoRaster &share, int bitsPerPixel, bool topDown)
+{
+    const int rowBytes = (share.width() * bitsPerPixel + 31) / 32 * 4;
+    const int colours = bitsPerPixel <= 8 ? 2 : 0;
+    const int offset = 14 + 40 + 4 * colours;
+    QByteArray bmp(offset + rowBytes * share.height(), '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    putLittleEndian<quint32>(bmp, 2, quint32(bmp.size()));
+    putLittleEndian<quint32>(bmp, 10, quint32(offset));
+    putLittleEndian<quint32>(bmp, 14, 40);
+    putLittleEndian<qint32>(bmp, 18, share.width());
+    putLittleEndian<qint32>(bmp, 22, topDown ? -share.height() : share.height());
+    putLittleEndian<quint16>(bmp, 26, 1);
+    putLittleEndian<quint16>(bmp, 28, quint16(bitsPerPixel));
+    putLittleEndian<quint32>(bmp, 46, quint32(colours));
+    if (colours > 0)
+        putLittleEndian<quint32>(bmp, 54, 0x00FFFFFF); // index 0 white, index 1 black
+    for (int y = 0; y < share.height(); ++y) {
+        char *row = bmp.data() + offset + rowBytes * (topDown ? y : share.height() - 1 - y);
+        for (int x = 0; x < share.width(); ++x) {
+            const bool black = share.isBlack(x, y);
+            if (bitsPerPixel <= 8) {
+                const int bit = x * bitsPerPixel; // index 1 in the pixel's last bit, the first pixel in the high bits
+                row[bit / 8] = char(row[bit / 8] | (black ? 1 << (8 - bitsPerPixel - bit % 8) : 0));
+            } else {
+                for (int channel = 0; channel < 3; ++channel) // blue, green, red; the fourth byte of 32 bits stays 0
+                    row[x * bitsPerPixel / 8 + channel] = black ? '\0' : '\xFF';
+            }
+        }
+    }
+    return bmp;
+}
+
+// The share as a picture of the given format whose pixel (x, 0) is `colour`
+// instead, at the format's own depth.
+QImage withPixel(const MonoRaster &share, QImage::Format format, int x, QRgba64 colour)
+{
+    QImage image(share.width(), share.height(), format);
+    for (int y = 0; y < share.height(); ++y)
+        for (int x = 0; x < share.width(); ++x)
+            image.setPixelColor(x, y, share.isBlack(x, y) ? Qt::black : Qt::white);
+    if (format == QImage::Format_Grayscale16) // whose setPixelColor keeps only 8 bits
+        reinterpret_cast<quint16 *>(image.scanLine(0))[x] = colour.red();
+    else
+        image.setPixelColor(x, 0, QColor::fromRgba64(colour));
+    return image;
+}
+
+void refuses(const QByteArray &bytes, const QString &why)
+{
+    try {
+        readShare(bytes, QStringLiteral("share"));
+        QFAIL("the share was read");
+    } catch (const FileError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).startsWith(QStringLiteral("share: ") + why), error.what());
+    }
+}
+
 } // namespace
 
 class TestShareFile : public QObject
@@ -46,6 +116,13 @@ private slots:
     void writtenFilesReadBack();
     void fingerprintFollowsThePixels();
     void pngChunkLongerThanTheFileIsRefused();
+    void bmpOfEveryDepthAndRowOrderReads_data();
+    void bmpOfEveryDepthAndRowOrderReads();
+    void truncatedBmpIsRefusedBeforeDecoding_data();
+    void truncatedBmpIsRefusedBeforeDecoding();
+    void runLengthBmpIsRefused();
+    void pixelsCountAtTheirOwnDepthAndOpacity_data();
+    void pixelsCountAtTheirOwnDepthAndOpacity();
     void stackAndRevealAtAnyOffset();
 };
 
@@ -129,6 +206,96 @@ void TestShareFile::pngChunkLongerThanTheFileIsRefused()
     } catch (const FileError &error) {
         QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("claims 1879048235 bytes, more than the file holds")), error.what());
     }
+}
+
+// Depths 1, 4 and 8 take their colours from a palette, 24 and 32 are blue,
+// green and red; other programs and Qt read each both bottom-up and
+// top-down.
+void addBmpLayouts()
+{
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<bool>("topDown");
+    for (const int bits : {1, 4, 8, 24, 32})
+        for (const bool topDown : {false, true})
+            QTest::addRow("%d bits, %s", bits, topDown ? "top-down" : "bottom-up") << bits << topDown;
+}
+
+void TestShareFile::bmpOfEveryDepthAndRowOrderReads_data()
+{
+    addBmpLayouts();
+}
+
+void TestShareFile::bmpOfEveryDepthAndRowOrderReads()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(bool, topDown);
+    const MonoRaster key = newKeyShare(136, 40); // no two rows alike: rows read in the wrong order differ
+    QCOMPARE(readShare(handMadeBmp(key, bitsPerPixel, topDown), QStringLiteral("share")).pixels, key);
+}
+
+// Qt decodes the rows that a file holds and leaves the rest of the picture
+// as the memory was. Even the last row's padding missing is refused, with
+// the length the header lays out (the whole file) and the length there is.
+void TestShareFile::truncatedBmpIsRefusedBeforeDecoding_data()
+{
+    addBmpLayouts();
+}
+
+void TestShareFile::truncatedBmpIsRefusedBeforeDecoding()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(bool, topDown);
+    const QByteArray whole = handMadeBmp(newKeyShare(136, 40), bitsPerPixel, topDown);
+    for (const int cut : {1, 200})
+        refuses(whole.chopped(cut), QStringLiteral("it is truncated: its pixels as its header lays them out need %1 bytes, but the file has %2")
+                                        .arg(whole.size())
+                                        .arg(whole.size() - cut));
+}
+
+// Qt leaves the pixels that a run-length code skips as the memory was, so
+// such a BMP is refused whole.
+void TestShareFile::runLengthBmpIsRefused()
+{
+    QByteArray bmp = handMadeBmp(newKeyShare(16, 8), 8, false);
+    putLittleEndian<quint32>(bmp, 30, 1); // RLE8
+    refuses(bmp, QStringLiteral("its pixels are run-length compressed"));
+}
+
+void TestShareFile::pixelsCountAtTheirOwnDepthAndOpacity_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QRgba64>("colour");
+    QTest::addColumn<bool>("atBlack"); // put in place of a black pixel, else a white one
+    QTest::addColumn<QString>("refusal");
+    const auto rgba = [](quint16 red, quint16 green, quint16 blue, quint16 alpha) { return QRgba64::fromRgba64(red, green, blue, alpha); };
+    const QString transparent = QStringLiteral("transparent");
+    const QString strange = QStringLiteral("neither pure black nor pure white");
+    QTest::newRow("8 bits: opaque black") << QImage::Format_ARGB32 << rgba(0, 0, 0, 0xFFFF) << true << QString();
+    QTest::newRow("8 bits: transparent black") << QImage::Format_ARGB32 << rgba(0, 0, 0, 0) << true << transparent;
+    QTest::newRow("8 bits: half transparent black") << QImage::Format_ARGB32 << rgba(0, 0, 0, 0x8080) << true << transparent;
+    QTest::newRow("8 bits: transparent white") << QImage::Format_ARGB32 << rgba(0xFFFF, 0xFFFF, 0xFFFF, 0) << false << transparent;
+    // One step from black or white at 16 bits rounds to it at 8.
+    QTest::newRow("16-bit grey: 65534") << QImage::Format_Grayscale16 << rgba(65534, 65534, 65534, 0xFFFF) << false << strange;
+    QTest::newRow("16-bit grey: 1") << QImage::Format_Grayscale16 << rgba(1, 1, 1, 0xFFFF) << true << strange;
+    QTest::newRow("16-bit grey: 127 × 257") << QImage::Format_Grayscale16 << rgba(127 * 257, 127 * 257, 127 * 257, 0xFFFF) << true << strange;
+    QTest::newRow("16-bit colour: blue 65534") << QImage::Format_RGBX64 << rgba(0xFFFF, 0xFFFF, 65534, 0xFFFF) << false << strange;
+    QTest::newRow("16-bit colour: alpha 65534") << QImage::Format_RGBA64 << rgba(0, 0, 0, 65534) << true << transparent;
+    QTest::newRow("16-bit colour: opaque black") << QImage::Format_RGBA64 << rgba(0, 0, 0, 0xFFFF) << true << QString();
+}
+
+void TestShareFile::pixelsCountAtTheirOwnDepthAndOpacity()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QRgba64, colour);
+    QFETCH(bool, atBlack);
+    QFETCH(QString, refusal);
+    const MonoRaster key = newKeyShare(136, 40);
+    const int x = key.isBlack(0, 0) == atBlack ? 0 : 1; // of (0, 0) and (1, 0), one is black and one white
+    const QByteArray png = encoded(withPixel(key, format, x, colour), "png");
+    if (refusal.isEmpty())
+        QCOMPARE(readShare(png, QStringLiteral("share")).pixels, key);
+    else
+        refuses(png, QStringLiteral("its pixel (%1, 0) is %2").arg(x).arg(refusal));
 }
 
 // The stack is the union of a and b shifted, pixel by pixel; reveal marks
