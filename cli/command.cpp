@@ -38,6 +38,7 @@ bool Command::parse(const QStringList &arguments, int positionals)
 void Command::addOutputOption()
 {
     options.addOption({{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Writes to FILE."), QStringLiteral("FILE")});
+    options.addOption({QStringLiteral("force"), QStringLiteral("Replaces the output if it exists.")});
 }
 
 void Command::addPixelMmOption()
@@ -47,12 +48,29 @@ void Command::addPixelMmOption()
                        QStringLiteral("MM")});
 }
 
-QString Command::output() const
+QString Command::output(const QStringList &extensions) const
 {
     const QString file = options.value(QStringLiteral("output"));
     if (file.isEmpty())
         throw UsageError(QStringLiteral("an output file is needed: -o FILE"));
+    if (!extensions.contains(QFileInfo(file).suffix().toLower()))
+        throw UsageError(QStringLiteral("the output %1 must end in .%2 or .%3")
+                             .arg(file, extensions.mid(0, extensions.size() - 1).join(QStringLiteral(", .")), extensions.last()));
     return file;
+}
+
+void Command::checkNewOutputs(const QStringList &files, const QString &why) const
+{
+    if (isSet(QStringLiteral("force")))
+        return;
+    for (const QString &file : files)
+        if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
+            throw FileError(file, QStringLiteral("it exists%1; give --force to replace it").arg(why.isEmpty() ? QString() : ", " + why));
+}
+
+Existing Command::existing() const
+{
+    return isSet(QStringLiteral("force")) ? Existing::Replace : Existing::Keep;
 }
 
 double Command::pixelMm() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -34,9 +36,15 @@ public:
     bool isSet(const QString &name) const { return options.isSet(name); }
     QStringList positional() const { return options.positionalArguments(); }
 
+    // -o FILE and --force.
     void addOutputOption();
     void addPixelMmOption();
-    QString output() const;
+    // The output file, which must end in one of the extensions, such as "png".
+    QString output(const QStringList &extensions) const;
+    // Refuses, before any work, an output that exists, unless --force is given.
+    void checkNewOutputs(const QStringList &files, const QString &why = QString()) const;
+    // What writing the outputs does with a file that exists by then.
+    Existing existing() const;
     double pixelMm() const;
     // The option's value, a number from `from` to `to`.
     double number(const QString &option, double from, double to) const;
@@ -45,6 +53,10 @@ private:
     QString synopsis;
     QCommandLineParser options;
 };
+
+// The extensions of the files each output can be.
+const QStringList ShareExtensions = {QStringLiteral("png"), QStringLiteral("bmp")};
+const QStringList SheetExtensions = {QStringLiteral("pdf"), QStringLiteral("svg"), QStringLiteral("png")};
 
 // "WxH", both sides even and from 8 to 4000.
 QSize parseShareSize(const QString &text, const QString &option);

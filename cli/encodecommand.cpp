@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "fingerprint.h"
 #include "inputs.h"
 #include "shareencoder.h"
 #include "sharefile.h"
@@ -10,7 +11,7 @@
 int encodeCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE "
-                                   "[--dither diffuse|ordered|threshold] [--text-size PX] [--pixel-mm MM]"),
+                                   "[--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]"),
                     QStringLiteral("Encodes a secret text or picture into share 2 of a key share."));
     addKeyOption(command);
     addSecretOptions(command);
@@ -18,18 +19,18 @@ int encodeCommand(const QStringList &arguments)
     command.addPixelMmOption();
     if (!command.parse(arguments, 0))
         return 0;
-    const QString output = command.output();
+    const QString output = command.output(ShareExtensions);
     checkSecretOptions(command);
     const double pixelMm = command.pixelMm();
     checkNotAnInput(output, secretFiles(command));
+    command.checkNewOutputs({output});
 
     const ShareFile key = keyShare(command);
     ShareFile share2;
     share2.pixels = encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
     share2.kind = ShareKind::Share2;
-    share2.keyFingerprint = key.keyFingerprint;
     share2.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
-    writeShareFile(output, share2);
-    say(QStringLiteral("share 2 of key share %1").arg(key.keyFingerprint));
+    writeShareFile(output, share2, command.existing());
+    say(QStringLiteral("share 2 of key share %1").arg(fingerprint(key.pixels)));
     return 0;
 }

@@ -3,11 +3,11 @@
 
 #include "command.h"
 #include "files.h"
-#include "fingerprint.h"
 #include "keyshare.h"
 #include "messageraster.h"
 #include "picturemessage.h"
 #include "sharefile.h"
+#include "textfile.h"
 
 #include <QImage>
 #include <QRect>
@@ -24,6 +24,11 @@ const QString DitherOption = QStringLiteral("dither");
 const QString NoLevelsOption = QStringLiteral("no-levels");
 const QString InvertOption = QStringLiteral("invert");
 const QString TextSizeOption = QStringLiteral("text-size");
+const QString CutOption = QStringLiteral("cut");
+
+// The options that shape a text secret, and those that shape a picture.
+const QStringList TextOptions = {TextSizeOption, CutOption};
+const QStringList PictureOptions = {DitherOption, NoLevelsOption, InvertOption};
 
 constexpr int MaxTextPixels = 1000; // a line that fills a 4000-pixel share's message four times over
 constexpr qint64 MaxTextFileBytes = 1 << 20;
@@ -73,6 +78,26 @@ MonoRaster pictureSecret(const Command &command, const QSize &messageSize)
     return message;
 }
 
+MonoRaster textSecret(const Command &command, const QSize &messageSize)
+{
+    const QString text = command.isSet(TextOption) ? command.value(TextOption) : readTextFile(command.value(TextFileOption), MaxTextFileBytes);
+    const int pixels = textPixels(command);
+    const TextLayout layout = textLayout(messageSize, pixels);
+    const FittedText fitted = fitText(text, layout);
+    if (fitted.whole || command.isSet(CutOption))
+        return textMessage(fitted, layout);
+    const QSize share = 2 * messageSize;
+    if (fitted.lines.isEmpty())
+        throw std::runtime_error(QStringLiteral("the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; "
+                                                "give a smaller --text-size or a larger key")
+                                     .arg(share.width()).arg(share.height()).arg(pixels).toStdString());
+    throw std::runtime_error(QStringLiteral("the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters "
+                                            "whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, "
+                                            "a larger key, or --cut to cut it there")
+                                 .arg(share.width()).arg(share.height()).arg(fitted.characters).arg(text.size())
+                                 .arg(fitted.lines.size()).arg(pixels).toStdString());
+}
+
 } // namespace
 
 void addKeyOption(Command &command)
@@ -89,7 +114,6 @@ ShareFile keyShare(const Command &command)
     ShareFile key;
     key.pixels = shippedKeyShare();
     key.kind = ShareKind::Key;
-    key.keyFingerprint = fingerprint(key.pixels);
     return key;
 }
 
@@ -108,6 +132,8 @@ void addSecretOptions(Command &command)
     parser.addOption({TextSizeOption, QStringLiteral("The text's character height in pixels of the message, 15 by default; "
                                                      "the line pitch grows with it."),
                       QStringLiteral("PX")});
+    parser.addOption({CutOption, QStringLiteral("Cuts a text that does not fit the share after the last line that shows whole, "
+                                                "instead of refusing it.")});
 }
 
 QStringList secretFiles(const Command &command)
@@ -119,15 +145,22 @@ QStringList secretFiles(const Command &command)
     return files;
 }
 
-bool givesASecret(const Command &command)
+QString secretOptionGiven(const Command &command)
 {
-    return command.isSet(TextOption) || command.isSet(TextFileOption) || command.isSet(PictureOption);
+    for (const QString &option : QStringList{TextOption, TextFileOption, PictureOption} + TextOptions + PictureOptions)
+        if (command.isSet(option))
+            return option;
+    return {};
 }
 
 void checkSecretOptions(const Command &command)
 {
     if (command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption) != 1)
         throw UsageError(QStringLiteral("give the secret once: --text, --text-file or --picture"));
+    const bool picture = command.isSet(PictureOption);
+    for (const QString &option : picture ? TextOptions : PictureOptions)
+        if (command.isSet(option))
+            throw UsageError(QStringLiteral("--%1 means nothing for a %2 secret").arg(option, picture ? QStringLiteral("picture") : QStringLiteral("text")));
     dither(command);
     textPixels(command);
 }
@@ -136,9 +169,11 @@ MonoRaster secretMessage(const Command &command, const QSize &keySize)
 {
     checkSecretOptions(command);
     const QSize messageSize = keySize / 2;
-    if (command.isSet(PictureOption))
-        return pictureSecret(command, messageSize);
-    const QString text = command.isSet(TextOption) ? command.value(TextOption)
-                                                   : QString::fromUtf8(readWholeFile(command.value(TextFileOption), MaxTextFileBytes));
-    return textMessage(text, textLayout(messageSize, textPixels(command)));
+    const MonoRaster message = command.isSet(PictureOption)
+                                   ? pictureSecret(command, messageSize)
+                                   : textSecret(command, messageSize);
+    if (message.blackCount() == 0)
+        throw std::runtime_error("the secret is empty: nothing of it is black, so share 2 would equal the key share and "
+                                 "their stack would show nothing");
+    return message;
 }

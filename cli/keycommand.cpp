@@ -5,7 +5,6 @@
 #include "keygenerator.h"
 #include "sharefile.h"
 
-#include <QFileInfo>
 #include <QSize>
 
 int keyCommand(const QStringList &arguments)
@@ -17,22 +16,18 @@ int keyCommand(const QStringList &arguments)
     command.parser().addOption({QStringLiteral("size"), QStringLiteral("The share's size in pixels (default 400x200)."),
                                 QStringLiteral("WxH"), QStringLiteral("400x200")});
     command.addPixelMmOption();
-    command.parser().addOption({QStringLiteral("force"), QStringLiteral("Replaces FILE if it exists.")});
     if (!command.parse(arguments, 0))
         return 0;
-    const QString output = command.output();
+    const QString output = command.output(ShareExtensions);
     const QSize size = parseShareSize(command.value(QStringLiteral("size")), QStringLiteral("--size"));
     const double pixelMm = command.pixelMm();
-    if (QFileInfo::exists(output) && !command.isSet(QStringLiteral("force")))
-        throw FileError(output, QStringLiteral("it exists; a key that is replaced makes every share made with it "
-                                               "useless, so give --force to replace it"));
+    command.checkNewOutputs({output}, QStringLiteral("and a key that is replaced makes every share made with it useless"));
 
     ShareFile key;
     key.pixels = newKeyShare(size.width(), size.height());
     key.kind = ShareKind::Key;
-    key.keyFingerprint = fingerprint(key.pixels);
     key.pixelMm = pixelMm;
-    writeShareFile(output, key);
-    say(QStringLiteral("key share %1").arg(key.keyFingerprint));
+    writeShareFile(output, key, command.existing());
+    say(QStringLiteral("key share %1").arg(fingerprint(key.pixels)));
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "fingerprint.h"
 #include "inputs.h"
 #include "shareencoder.h"
 #include "sharefile.h"
@@ -37,20 +38,42 @@ SheetPages pagesFor(const QString &only)
     throw UsageError(QStringLiteral("--only takes key or share2, not '%1'").arg(only));
 }
 
-// Share 2 read from --share2 FILE, which must belong to the key, or encoded now.
+// Share 2 read from --share2 FILE, which must be a share 2 of the key, or encoded now.
 MonoRaster share2For(const Command &command, const ShareFile &key)
 {
     if (!command.isSet(QStringLiteral("share2")))
         return encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
     const QString file = command.value(QStringLiteral("share2"));
     const ShareFile share2 = readShareFile(file);
+    if (share2.kind == ShareKind::Key)
+        throw FileError(file, QStringLiteral("it is a key share, not a share 2"));
     if (share2.pixels.width() != key.pixels.width() || share2.pixels.height() != key.pixels.height())
         throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the key share is %3 × %4")
                                   .arg(share2.pixels.width()).arg(share2.pixels.height())
                                   .arg(key.pixels.width()).arg(key.pixels.height()));
-    if (!share2.keyFingerprint.isEmpty() && share2.keyFingerprint != key.keyFingerprint)
-        throw FileError(file, QStringLiteral("it belongs to the key %1, not to the key %2").arg(share2.keyFingerprint, key.keyFingerprint));
+    if (fingerprint(share2.pixels) != fingerprint(key.pixels))
+        throw FileError(file, QStringLiteral("it belongs to the key %1, not to the key %2").arg(fingerprint(share2.pixels), fingerprint(key.pixels)));
+    if (share2.pixels == key.pixels)
+        throw FileError(file, QStringLiteral("it equals the key share: its secret is empty, and the stack would show nothing"));
     return share2.pixels;
+}
+
+// The sheets of the pair. A sheet that cannot be laid out is the command
+// line's fault where it chose the pixel size, the ink spread or the paper,
+// else the key file's, whose pixel size does not fit A4.
+SheetPair pairFor(const Command &command, const ShareFile &key, const SheetOptions &options)
+{
+    try {
+        return sheetPair(key.pixels, share2For(command, key), options, QDate::currentDate());
+    } catch (const SheetError &error) {
+        const QString why = QString::fromUtf8(error.what());
+        const bool chosen = command.isSet(QStringLiteral("pixel-mm")) || command.isSet(QStringLiteral("ink-spread"))
+                         || command.isSet(QStringLiteral("page"));
+        if (chosen || !command.isSet(QStringLiteral("key")))
+            throw UsageError(why);
+        throw FileError(command.value(QStringLiteral("key")),
+                        QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(options.pixelMm).arg(why));
+    }
 }
 
 } // namespace
@@ -58,7 +81,8 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
 int printCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("print [--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) -o FILE "
-                                   "[--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--only key|share2]"),
+                                   "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
+                                   "[--only key|share2] [--force]"),
                     QStringLiteral("Writes print sheets at true size for a key share and its share 2, one page each, with "
                                    "registration targets, verniers and a scale bar: PDF, SVG or PNG by the output's extension "
                                    "(SVG and PNG: one file a page, -1 and -2 before the extension)."));
@@ -77,10 +101,8 @@ int printCommand(const QStringList &arguments)
     if (!command.parse(arguments, 0))
         return 0;
 
-    const QString output = command.output();
+    const QString output = command.output(SheetExtensions);
     const QString kind = QFileInfo(output).suffix().toLower();
-    if (kind != QLatin1String("pdf") && kind != QLatin1String("svg") && kind != QLatin1String("png"))
-        throw UsageError(QStringLiteral("the output %1 must end in .pdf, .svg or .png").arg(output));
     const SheetPages pages = pagesFor(command.value(QStringLiteral("only")));
     const int dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
     SheetOptions options;
@@ -90,34 +112,31 @@ int printCommand(const QStringList &arguments)
     const double pixelMm = command.pixelMm();
     QStringList inputs = secretFiles(command);
     if (command.isSet(QStringLiteral("share2"))) {
-        if (givesASecret(command))
-            throw UsageError(QStringLiteral("give either --share2 or a secret, not both"));
+        const QString secretOption = secretOptionGiven(command);
+        if (!secretOption.isEmpty())
+            throw UsageError(QStringLiteral("--%1 means nothing with --share2, which is printed as it is").arg(secretOption));
         inputs << command.value(QStringLiteral("share2"));
     } else {
         checkSecretOptions(command);
     }
-    for (const QString &file : sheetFiles(output, int(pages.size())))
+    const QStringList outputs = sheetFiles(output, int(pages.size()));
+    for (const QString &file : outputs)
         checkNotAnInput(file, inputs);
+    command.checkNewOutputs(outputs);
 
     const ShareFile key = keyShare(command);
     options.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
-    const MonoRaster share2 = share2For(command, key);
-    SheetPair pair;
-    try {
-        pair = sheetPair(key.pixels, share2, options, QDate::currentDate());
-    } catch (const SheetError &error) {
-        throw UsageError(QString::fromUtf8(error.what()));
-    }
+    const SheetPair pair = pairFor(command, key, options);
     if (options.pixelMm < SmallestCrispPixelMm)
         std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
                              "toner spread will fill the white pixels; %g mm or more prints well.\n",
                      options.pixelMm, SmallestCrispPixelMm);
     if (kind == QLatin1String("pdf"))
-        writeSheetsPdf(output, pair, pages);
+        writeSheetsPdf(output, pair, pages, command.existing());
     else if (kind == QLatin1String("svg"))
-        writeSheetsSvg(output, pair, pages);
+        writeSheetsSvg(output, pair, pages, command.existing());
     else
-        writeSheetsPng(output, pair, pages, dpi);
-    say(QStringLiteral("sheets of key share %1").arg(key.keyFingerprint));
+        writeSheetsPng(output, pair, pages, dpi, command.existing());
+    say(QStringLiteral("sheets of key share %1").arg(pair.labels.keyFingerprint));
     return 0;
 }

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "fingerprint.h"
 #include "sharefile.h"
 #include "sharestack.h"
 
 #include <QRegularExpression>
+#include <QSize>
+#include <cmath>
 
 namespace {
+
+// How far the secret must stand out of the stack, as stackContrast
+// measures it, to be seen clearly or at all.
+constexpr double ClearContrast = 0.2;
+constexpr double FaintContrast = 0.05;
 
 QPoint parseOffset(const QString &text)
 {
@@ -16,27 +24,48 @@ QPoint parseOffset(const QString &text)
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-QString kindName(ShareKind kind)
+// What the two shares hide together, in words.
+QString hiddenPicture(const ShareFile &a, const ShareFile &b)
 {
-    return kind == ShareKind::Key ? QStringLiteral("key share") : QStringLiteral("share 2");
+    if (a.kind == ShareKind::Share2 && b.kind == ShareKind::Share2)
+        return QStringLiteral("where their two secrets differ");
+    if (a.kind != ShareKind::Unknown && b.kind != ShareKind::Unknown && a.kind != b.kind)
+        return QStringLiteral("the secret");
+    return QStringLiteral("what the two shares hide together");
 }
 
-// What the stack of two shares shows, where both files say whose key they hold.
-QString whatTheStackShows(const ShareFile &a, const ShareFile &b)
+// How clearly the stack shows it at that offset.
+QString howItShows(const ShareFile &a, const ShareFile &b, QPoint offset)
 {
-    if (a.keyFingerprint.isEmpty() || b.keyFingerprint.isEmpty() || a.kind == ShareKind::Unknown
-        || b.kind == ShareKind::Unknown)
-        return {};
-    if (a.keyFingerprint != b.keyFingerprint)
+    const QSize size(b.pixels.width(), b.pixels.height());
+    if (std::abs(offset.x()) >= size.width() || std::abs(offset.y()) >= size.height())
+        return QStringLiteral("the shares do not overlap at that offset, so the stack shows nothing of it");
+    const double contrast = stackContrast(a.pixels, b.pixels, offset);
+    if (contrast >= ClearContrast)
+        return QStringLiteral("the stack shows it");
+    if (contrast >= FaintContrast)
+        return QStringLiteral("the stack shows it faintly; it shows clearly where the shares lie exactly on each other");
+    if (contrast <= -FaintContrast)
+        return QStringLiteral("the stack shows it faintly in negative; it shows clearly where the shares lie exactly on each other");
+    return QStringLiteral("at that offset the stack shows nothing readable; it shows where the shares lie exactly on each other");
+}
+
+// What the stack of two shares shows, true of every pair of files.
+QString whatTheStackShows(const ShareFile &a, const ShareFile &b, QPoint offset)
+{
+    const QString key = fingerprint(a.pixels);
+    if (a.pixels.width() != b.pixels.width() || a.pixels.height() != b.pixels.height() || key != fingerprint(b.pixels))
         return QStringLiteral("The shares belong to different keys (%1 and %2): the stack shows nothing but noise.")
-            .arg(a.keyFingerprint, b.keyFingerprint);
-    if (a.kind != b.kind)
-        return QStringLiteral("A key share and its share 2 (key %1): the stack shows the secret.").arg(a.keyFingerprint);
-    if (a.kind == ShareKind::Share2)
-        return QStringLiteral("Two shares 2 of one key (%1): the stack shows where their two secrets differ. "
-                              "Whoever has both reads that much without the key, so use a key for one secret only.")
-            .arg(a.keyFingerprint);
-    return QStringLiteral("The same %1 twice (%2): the stack shows nothing but noise.").arg(kindName(a.kind), a.keyFingerprint);
+            .arg(key, fingerprint(b.pixels));
+    if (a.pixels == b.pixels)
+        return QStringLiteral("The two shares are the same (%1): they hide nothing together, and the stack shows nothing but noise.")
+            .arg(key);
+    const QString hidden = hiddenPicture(a, b);
+    QString line = QStringLiteral("Two shares of the key %1 hide %2: %3.").arg(key, hidden, howItShows(a, b, offset));
+    if (a.kind == ShareKind::Share2 && b.kind == ShareKind::Share2)
+        line += QStringLiteral(" Whoever has both reads that much without the key, and whoever knows one secret reads "
+                               "the other, so use a key for one secret only.");
+    return line;
 }
 
 double pixelMmOf(const ShareFile &share)
@@ -44,46 +73,52 @@ double pixelMmOf(const ShareFile &share)
     return share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm;
 }
 
+// The two shares named on the command line; the output is neither.
+std::pair<ShareFile, ShareFile> readPair(const Command &command, const QString &output)
+{
+    checkNotAnInput(output, command.positional());
+    command.checkNewOutputs({output});
+    return {readShareFile(command.positional()[0]), readShareFile(command.positional()[1])};
+}
+
 } // namespace
 
 int stackCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("stack A B -o FILE [--offset DX,DY]"),
+    Command command(QStringLiteral("stack A B -o FILE [--offset DX,DY] [--force]"),
                     QStringLiteral("Lays share B over share A as clear film over a print: a pixel is black where either is."));
     command.addOutputOption();
     command.parser().addOption({QStringLiteral("offset"), QStringLiteral("Shifts B by DX,DY pixels (default 0,0)."),
                                 QStringLiteral("DX,DY"), QStringLiteral("0,0")});
     if (!command.parse(arguments, 2))
         return 0;
-    const QString output = command.output();
+    const QString output = command.output(ShareExtensions);
     const QPoint offset = parseOffset(command.value(QStringLiteral("offset")));
-    checkNotAnInput(output, command.positional());
-    const ShareFile a = readShareFile(command.positional()[0]);
-    const ShareFile b = readShareFile(command.positional()[1]);
-    writeMonoPicture(output, stackShares(a.pixels, b.pixels, offset), pixelMmOf(a));
-    const QString shows = whatTheStackShows(a, b);
-    if (!shows.isEmpty())
-        say(shows);
+    const auto [a, b] = readPair(command, output);
+    writeMonoPicture(output, stackShares(a.pixels, b.pixels, offset), pixelMmOf(a), command.existing());
+    say(whatTheStackShows(a, b, offset));
     return 0;
 }
 
 int revealCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("reveal A B -o FILE"),
+    Command command(QStringLiteral("reveal A B -o FILE [--force]"),
                     QStringLiteral("Writes the secret that shares A and B hide, exactly: a pixel for each block, "
                                    "black where the two blocks differ."));
     command.addOutputOption();
     if (!command.parse(arguments, 2))
         return 0;
-    const QString output = command.output();
-    checkNotAnInput(output, command.positional());
-    const ShareFile a = readShareFile(command.positional()[0]);
-    const ShareFile b = readShareFile(command.positional()[1]);
+    const QString output = command.output(ShareExtensions);
+    const auto [a, b] = readPair(command, output);
+    const QString nameA = command.positional()[0];
+    const QString nameB = command.positional()[1];
     if (a.pixels.width() != b.pixels.width() || a.pixels.height() != b.pixels.height())
-        throw FileError(command.positional()[1], QStringLiteral("it is %1 × %2 pixels, but %3 is %4 × %5: only shares of one size hide a secret together")
-                                                     .arg(b.pixels.width()).arg(b.pixels.height())
-                                                     .arg(command.positional()[0])
-                                                     .arg(a.pixels.width()).arg(a.pixels.height()));
-    writeMonoPicture(output, revealSecret(a.pixels, b.pixels), 2 * pixelMmOf(a));
+        throw FileError(nameB, QStringLiteral("it is %1 × %2 pixels, but %3 is %4 × %5: only shares of one size hide a secret together")
+                                   .arg(b.pixels.width()).arg(b.pixels.height()).arg(nameA)
+                                   .arg(a.pixels.width()).arg(a.pixels.height()));
+    if (fingerprint(a.pixels) != fingerprint(b.pixels))
+        throw FileError(nameB, QStringLiteral("it belongs to the key %1, but %2 to the key %3: shares of different keys hide nothing together")
+                                   .arg(fingerprint(b.pixels), nameA, fingerprint(a.pixels)));
+    writeMonoPicture(output, revealSecret(a.pixels, b.pixels), 2 * pixelMmOf(a), command.existing());
     return 0;
 }

@@ -6,27 +6,41 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+class QIODevice;
+class QTemporaryFile;
 
 // Reads a whole file of at most maxBytes; throws FileError naming it when it
 // cannot be read or is larger, devices and pipes included.
 QByteArray readWholeFile(const QString &path, qint64 maxBytes);
 
-// Files written whole or not at all, as a group: every one is opened before
-// any is written, and none replaces what was there before all are written.
+// What writing does with a file that exists already.
+enum class Existing {
+    Keep,    // refuses to write, at the very moment the file would be made
+    Replace, // replaces it
+};
+
+// Files written whole or not at all, as a group. Each is written to a new
+// file beside it; commit() then puts them all in place or, when one cannot
+// be, none: files already put in place are taken away again and the files
+// they replaced put back. With Existing::Keep a file is put in place only
+// where none is, in one step that no other program can come between.
 // Throws FileError naming the file that fails.
 class OutputFiles
 {
 public:
-    explicit OutputFiles(const QStringList &paths);
+    OutputFiles(const QStringList &paths, Existing existing);
     ~OutputFiles();
 
-    QSaveFile &operator[](int index) { return *files[std::size_t(index)]; }
-    // Replaces the files, one after the other, once every one is written.
+    QIODevice &operator[](int index);
     void commit();
     // Ends with a FileError for the file, saying `why`, or its own error.
     [[noreturn]] void fail(int index, const QString &why = QString());
 
 private:
-    std::vector<std::unique_ptr<QSaveFile>> files;
+    void putInPlace(int index, std::vector<QString> &replaced);
+    void undo(int placed, const std::vector<QString> &replaced);
+
+    QStringList paths;
+    Existing existing;
+    std::vector<std::unique_ptr<QTemporaryFile>> files;
 };

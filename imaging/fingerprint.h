@@ -4,10 +4,16 @@
 class MonoRaster;
 class QString;
 
-// The fingerprint of a key share: the first eight bytes of the SHA-256 of
-// its width and height (32-bit little-endian) and its rows from the top,
-// each as its words of 64 pixels (little-endian, pixel x in bit x % 64),
-// shown as four groups of four hex digits: "3f2a 9c01 77d4 e0b5". Equal
-// pixels, equal fingerprint; a share 2 carries its key's, so that a share
-// can be matched with the key it needs.
-QString fingerprint(const MonoRaster &keyShare);
+// The fingerprint of a pair of shares: the first eight bytes of the SHA-256
+// of the share's width and height (32-bit little-endian) and of its border,
+// the blocks that no secret ever changes (the top three rows of blocks and
+// the left three columns, see FirstEncoded), row by row from the top, each
+// row as the 64-pixel words that hold its border (little-endian, pixel x in
+// bit x % 64, pixels outside the border 0). Shown as four groups of four hex
+// digits: "3f2a 9c01 77d4 e0b5".
+//
+// A key share and every share 2 made from it have the same border, so both
+// give the same fingerprint, and it tells nothing about the secret: a
+// fingerprint of all the key's pixels would let whoever holds share 2 test
+// guesses of the secret by flipping its blocks back.
+QString fingerprint(const MonoRaster &share);

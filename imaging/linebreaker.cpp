@@ -37,7 +37,7 @@ QList<DisplayLine> layOut(const QString &text, const QFont &font, int width, int
     QList<DisplayLine> display;
     for (const QTextLine &line : lines)
         display.append({text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator), line.glyphRuns()});
-    *complete = lines.isEmpty() || lines.constLast().textStart() + lines.constLast().textLength() >= text.size();
+    *complete = lines.isEmpty() ? text.isEmpty() : lines.constLast().textStart() + lines.constLast().textLength() >= text.size();
     return display;
 }
 
@@ -72,7 +72,7 @@ qsizetype characterEnd(const QString &text, qsizetype position)
 
 } // namespace
 
-QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width, int maxLines)
+QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width, int maxLines, bool *whole)
 {
     // Lay out a growing head of the text until the visible lines end inside
     // it: the lines after them never change how they break.
@@ -80,7 +80,10 @@ QList<DisplayLine> displayLines(const QString &text, const QFont &font, int widt
         head = characterEnd(text, head);
         bool complete = false;
         QList<DisplayLine> lines = layOut(withLineSeparators(text.left(head)), font, width, maxLines, &complete);
-        if (!complete || head >= text.size())
+        if (!complete || head >= text.size()) {
+            if (whole)
+                *whole = complete;
             return lines;
+        }
     }
 }

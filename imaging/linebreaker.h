@@ -27,5 +27,7 @@ struct DisplayLine
 // and text width shows: at word boundaries, splitting a word wider than a
 // line, and at the line breaks of a pasted text. Returns at most maxLines
 // lines and reads no further into the text than they need, so a long text
-// costs no more than a short one.
-QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width, int maxLines = VisibleLines);
+// costs no more than a short one. `whole`, where given, tells whether the
+// lines hold all of the text.
+QList<DisplayLine> displayLines(const QString &text, const QFont &font, int width, int maxLines = VisibleLines,
+                                bool *whole = nullptr);

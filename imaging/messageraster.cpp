@@ -45,6 +45,15 @@ quint8 inkBits(const uchar *grey)
     return quint8(((inked >> 7) * 0x0102040810204080ull) >> 56);
 }
 
+// Whether the lines' ink lies wholly inside the layout's raster: drawn on
+// one larger by two characters each way, they have no ink beyond it.
+bool inkInside(const QList<DisplayLine> &lines, const TextLayout &layout)
+{
+    const int margin = 2 * layout.font.pixelSize();
+    const int larger = messageRaster(lines, layout.size + QSize(margin, margin), layout.pitch).blackCount();
+    return larger == messageRaster(lines, layout.size, layout.pitch).blackCount();
+}
+
 } // namespace
 
 QFont messageFont()
@@ -82,7 +91,21 @@ TextLayout textLayout(const QSize &size, int textPixels)
     return {size, font, pitch, size.width() - Margins, lines};
 }
 
-MonoRaster textMessage(const QString &text, const TextLayout &layout)
+FittedText fitText(const QString &text, const TextLayout &layout)
 {
-    return messageRaster(displayLines(text, layout.font, layout.wrapWidth, layout.lines), layout.size, layout.pitch);
+    FittedText fitted;
+    fitted.lines = displayLines(text, layout.font, layout.wrapWidth, layout.lines, &fitted.whole);
+    // Usually only the last line or two reach past the raster's edge.
+    while (!fitted.lines.isEmpty() && !inkInside(fitted.lines, layout)) {
+        fitted.lines.removeLast();
+        fitted.whole = false;
+    }
+    for (const DisplayLine &line : fitted.lines)
+        fitted.characters += int(line.text.size());
+    return fitted;
+}
+
+MonoRaster textMessage(const FittedText &text, const TextLayout &layout)
+{
+    return messageRaster(text.lines, layout.size, layout.pitch);
 }

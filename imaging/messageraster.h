@@ -41,4 +41,15 @@ struct TextLayout
 };
 TextLayout textLayout(const QSize &size, int textPixels = MessageTextPixels);
 
-MonoRaster textMessage(const QString &text, const TextLayout &layout);
+// A text laid out so: the lines whose ink lies wholly inside the raster,
+// from the first, and whether they hold all of the text.
+struct FittedText
+{
+    QList<DisplayLine> lines;
+    bool whole = false;
+    int characters = 0; // of the text, that the lines show
+};
+FittedText fitText(const QString &text, const TextLayout &layout);
+
+// The message raster of those lines.
+MonoRaster textMessage(const FittedText &text, const TextLayout &layout);

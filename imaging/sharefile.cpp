@@ -2,7 +2,6 @@
 #include "sharefile.h"
 
 #include "files.h"
-#include "fingerprint.h"
 #include "keygenerator.h"
 #include "keyshare.h"
 #include "patterns.h"
@@ -12,7 +11,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +18,6 @@ namespace {
 
 // The PNG text entries that say what a share is.
 const QString KindKey = QStringLiteral("Velunor share");
-const QString FingerprintKey = QStringLiteral("Velunor key fingerprint");
 const QString KindKeyShare = QStringLiteral("key share");
 const QString KindShare2 = QStringLiteral("share 2");
 
@@ -136,7 +133,6 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     checkBlocks(share.pixels, name);
     const QString kind = picture.text(KindKey);
     share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
-    share.keyFingerprint = picture.text(FingerprintKey);
     // A resolution that gives no sensible pixel size counts as none.
     const double pixelMm = picture.dotsPerMeterX() > 0 ? MillimetresPerMetre / picture.dotsPerMeterX() : 0;
     if (pixelMm >= MinPixelMm && pixelMm <= MaxPixelMm)
@@ -165,9 +161,9 @@ QImage monoImage(const MonoRaster &picture, double pixelMm, const QList<QPair<QS
 
 // Writes the pictures together, whole or not at all: a BMP where a name
 // ends in ".bmp", else a PNG.
-void writeImages(const QStringList &paths, const QList<QImage> &images)
+void writeImages(const QStringList &paths, const QList<QImage> &images, Existing existing)
 {
-    OutputFiles files(paths);
+    OutputFiles files(paths, existing);
     for (int index = 0; index < paths.size(); ++index) {
         QImageWriter writer(&files[index], paths[index].endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png");
         if (!writer.write(images[index]))
@@ -181,8 +177,6 @@ QImage shareImage(const ShareFile &share)
     QList<QPair<QString, QString>> texts;
     if (share.kind != ShareKind::Unknown)
         texts.append({KindKey, share.kind == ShareKind::Key ? KindKeyShare : KindShare2});
-    if (!share.keyFingerprint.isEmpty())
-        texts.append({FingerprintKey, share.keyFingerprint});
     return monoImage(share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, texts);
 }
 
@@ -208,8 +202,6 @@ ShareFile readShare(const QByteArray &data, const QString &name)
     } else {
         share = readPicture(data, name);
     }
-    if (share.kind == ShareKind::Key)
-        share.keyFingerprint = fingerprint(share.pixels);
     return share;
 }
 
@@ -226,16 +218,15 @@ ShareFile readKeyShareFile(const QString &path)
     if (key.kind == ShareKind::Share2)
         throw FileError(path, QStringLiteral("it is a share 2, not a key share"));
     key.kind = ShareKind::Key;
-    key.keyFingerprint = fingerprint(key.pixels);
     return key;
 }
 
-void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm)
+void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm, Existing existing)
 {
-    writeImages({path}, {monoImage(picture, pixelMm, {})});
+    writeImages({path}, {monoImage(picture, pixelMm, {})}, existing);
 }
 
-void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares)
+void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing existing)
 {
     QStringList paths;
     QList<QImage> images;
@@ -243,10 +234,10 @@ void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares)
         paths << path;
         images << shareImage(share);
     }
-    writeImages(paths, images);
+    writeImages(paths, images, existing);
 }
 
-void writeShareFile(const QString &path, const ShareFile &share)
+void writeShareFile(const QString &path, const ShareFile &share, Existing existing)
 {
-    writeShareFiles({{path, share}});
+    writeShareFiles({{path, share}}, existing);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files.h"
 #include "monoraster.h"
 #include "pixelsize.h"
 
@@ -26,9 +27,6 @@ struct ShareFile
 {
     MonoRaster pixels;
     ShareKind kind = ShareKind::Unknown;
-    // The fingerprint of the key share it belongs to; empty where the file
-    // does not tell (a BMP, the stored form). A key's is computed from its pixels.
-    QString keyFingerprint;
     double pixelMm = 0; // the side of a pixel in millimetres; 0 where the file does not tell
 };
 
@@ -43,14 +41,15 @@ ShareFile readShare(const QByteArray &data, const QString &name);
 ShareFile readShareFile(const QString &path);
 
 // Reads a share to encode with or to show as "Bild 1": any share but a
-// share 2, with the fingerprint of its pixels.
+// share 2.
 ShareFile readKeyShareFile(const QString &path);
 
 // Writes a one-bit picture, white and black, whole or not at all: a BMP
 // where the name ends in ".bmp", else a PNG. pixelMm gives its resolution.
-void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm);
+// An existing file is replaced only when `existing` says so.
+void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm, Existing existing = Existing::Keep);
 
-// Writes a share so, with its kind and its key's fingerprint.
-void writeShareFile(const QString &path, const ShareFile &share);
+// Writes a share so, with its kind and its pixel size.
+void writeShareFile(const QString &path, const ShareFile &share, Existing existing = Existing::Keep);
 // Writes shares together: if one cannot be written, none is replaced.
-void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares);
+void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing existing = Existing::Keep);

@@ -3,6 +3,7 @@
 
 #include "allocation.h"
 
+#include <QRect>
 #include <stdexcept>
 
 namespace {
@@ -48,4 +49,25 @@ MonoRaster revealSecret(const MonoRaster &a, const MonoRaster &b)
                 }
             }
     return secret;
+}
+
+double stackContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset)
+{
+    const MonoRaster stack = stackShares(a, b, offset);
+    const MonoRaster secret = revealSecret(a, b);
+    const QRect covered(offset, QSize(b.width(), b.height()));
+    qint64 ink[2] = {0, 0};    // black stack pixels over white and over black secret pixels
+    qint64 blocks[2] = {0, 0}; // and the blocks they lie in
+    for (int by = 0; by < secret.height(); ++by)
+        for (int bx = 0; bx < secret.width(); ++bx) {
+            if (!covered.contains(QRect(2 * bx, 2 * by, 2, 2)))
+                continue;
+            const int black = secret.isBlack(bx, by);
+            ++blocks[black];
+            for (int d = 0; d < 4; ++d)
+                ink[black] += stack.isBlack(2 * bx + d % 2, 2 * by + d / 2);
+        }
+    if (blocks[0] == 0 || blocks[1] == 0)
+        return 0;
+    return double(ink[1]) / (4 * blocks[1]) - double(ink[0]) / (4 * blocks[0]);
 }

@@ -14,3 +14,11 @@ MonoRaster stackShares(const MonoRaster &a, const MonoRaster &b, QPoint offset =
 // for each block, black where the two shares' blocks differ. This is what
 // the eye sees in the stack, without the noise.
 MonoRaster revealSecret(const MonoRaster &a, const MonoRaster &b);
+
+// How much darker the stack of b over a, shifted by `offset`, is where the
+// secret of a and b (revealSecret) is black than where it is white: the
+// mean ink of the first blocks less that of the second, over the blocks of a
+// that b covers wholly. 0.5 exactly aligned (whole black on half black);
+// negative where the secret shows in negative; 0 where there is nothing to
+// compare. a and b are of one size.
+double stackContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset);

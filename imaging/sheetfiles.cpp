@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
@@ -57,9 +56,9 @@ QStringList sheetFiles(const QString &path, int pages)
     return files;
 }
 
-void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages &pages)
+void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages &pages, Existing existing)
 {
-    OutputFiles outputs({path});
+    OutputFiles outputs({path}, existing);
     {
         QPdfWriter writer(&outputs[0]);
         writer.setResolution(VectorDpi);
@@ -76,9 +75,9 @@ void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages
     outputs.commit();
 }
 
-void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages &pages)
+void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages &pages, Existing existing)
 {
-    OutputFiles outputs(sheetFiles(path, int(pages.size())));
+    OutputFiles outputs(sheetFiles(path, int(pages.size())), existing);
     const QSizeF page = pair.layout.page;
     const QSize dots(int(std::lround(page.width() / MmPerInch * VectorDpi)), int(std::lround(page.height() / MmPerInch * VectorDpi)));
     for (int index = 0; index < pages.size(); ++index) {
@@ -94,9 +93,9 @@ void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages
     outputs.commit();
 }
 
-void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages &pages, int dpi)
+void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages &pages, int dpi, Existing existing)
 {
-    OutputFiles outputs(sheetFiles(path, int(pages.size())));
+    OutputFiles outputs(sheetFiles(path, int(pages.size())), existing);
     const QSizeF page = pair.layout.page;
     const QSize dots(int(std::lround(page.width() / MmPerInch * dpi)), int(std::lround(page.height() / MmPerInch * dpi)));
     for (int index = 0; index < pages.size(); ++index) {

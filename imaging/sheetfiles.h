@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files.h"
 #include "monoraster.h"
 #include "sheet.h"
 
@@ -24,11 +25,11 @@ SheetPair sheetPair(const MonoRaster &keyShare, const MonoRaster &share2, const 
 using SheetPages = QList<SheetPage>;
 
 // Writes the pages, each as drawSheet draws it, whole or not at all; throws
-// FileError. A PDF holds every page; SVG and PNG write one file a page,
+// FileError. An existing file is replaced only where `existing` says so. A PDF holds every page; SVG and PNG write one file a page,
 // with "-1", "-2" before the extension when there are two.
-void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages &pages);
-void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages &pages);
-void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages &pages, int dpi);
+void writeSheetsPdf(const QString &path, const SheetPair &pair, const SheetPages &pages, Existing existing);
+void writeSheetsSvg(const QString &path, const SheetPair &pair, const SheetPages &pages, Existing existing);
+void writeSheetsPng(const QString &path, const SheetPair &pair, const SheetPages &pages, int dpi, Existing existing);
 
 // The files that `pages` pages written to `path` make: one PDF, or an SVG
 // or PNG a page.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +109,9 @@ private slots:
     void badInputChangesNoFile_data();
     void badInputChangesNoFile();
     void helpAndVersion();
+    void manualListsEveryOption();
+    void forceReplacesWithANewFile_data();
+    void forceReplacesWithANewFile();
     void printWarnsOfPixelsTonerFills();
 
 private:
@@ -154,6 +158,14 @@ void TestCli::initTestCase()
     QImage odd(401, 200, QImage::Format_RGB32);
     odd.fill(Qt::white);
     QVERIFY(odd.save(path("odd.png")));
+    QCOMPARE(shares({"key", "-o", "other-key.bmp"}).status, 0);
+    QCOMPARE(shares({"encode", "--key", "other-key.bmp", "--text", Secret, "-o", "other-share2.bmp"}).status, 0);
+    QCOMPARE(shares({"key", "-o", "coarse-key.png", "--pixel-mm", "2"}).status, 0);
+    QCOMPARE(shares({"key", "-o", "tiny-key.png", "--size", "8x8"}).status, 0);
+    QVERIFY(QFile::link(path("key.png"), path("link-to-key.png")));
+    writeBytes(path("latin1.txt"), QByteArray("Gr\xf6\xdf" "e"));
+    writeBytes(path("page-1.png"), "the page printed before");
+    QVERIFY(QDir(folder.path()).mkdir("page-2.png"));
     QImage strange = share;
     strange.setPixel(1, 0, qRgb(0, 0, 0));
     strange.setPixel(0, 0, qRgb(0, 0, 0));
@@ -188,8 +200,7 @@ void TestCli::freshKeysAreBalancedAndDiffer()
     const Run made = shares({"key", "-o", "big.png", "--size", "1000x800"});
     QCOMPARE(made.status, 0);
     const ShareFile key = readShareFile(path("big.png"));
-    QVERIFY2(made.out.contains(key.keyFingerprint), qPrintable(made.out));
-    QVERIFY(QRegularExpression("^[0-9a-f]{4}( [0-9a-f]{4}){3}$").match(key.keyFingerprint).hasMatch());
+    QVERIFY2(QRegularExpression("^key share [0-9a-f]{4}( [0-9a-f]{4}){3}\n$").match(made.out).hasMatch(), qPrintable(made.out));
     const int blocks = 500 * 400;
     int patternA = 0;
     for (int by = 0; by < 400; ++by)
@@ -256,17 +267,33 @@ void TestCli::pictureSecretIsFittedAndCentred()
 void TestCli::stackSaysWhatItShows_data()
 {
     QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("says");
-    QTest::newRow("a key and its share 2") << QStringList{"key.png", "share2.png"} << "the stack shows the secret";
-    QTest::newRow("shares of different keys") << QStringList{"small-key.png", "key.png"} << "different keys";
-    QTest::newRow("two shares 2 of one key") << QStringList{"share2.png", "from-file.png"} << "where their two secrets differ";
+    const QStringList pair{"key.png", "share2.png"};
+    QTest::newRow("a key and its share 2") << pair << "0,0" << "hide the secret: the stack shows it.";
+    // A block's two rows, and its two columns, are each other's complement.
+    QTest::newRow("a pixel down") << pair << "0,1" << "the stack shows it faintly in negative";
+    QTest::newRow("a pixel left") << pair << "-1,0" << "the stack shows it faintly in negative";
+    QTest::newRow("a block off") << pair << "2,0" << "at that offset the stack shows nothing readable";
+    QTest::newRow("far off") << pair << "37,-21" << "at that offset the stack shows nothing readable";
+    QTest::newRow("beyond the share") << pair << "1000,0" << "the shares do not overlap at that offset";
+    QTest::newRow("shares of different keys") << QStringList{"small-key.png", "key.png"} << "0,0" << "different keys";
+    QTest::newRow("shares of different keys, one size") << QStringList{"other-key.bmp", "share2.png"} << "0,0" << "different keys";
+    QTest::newRow("a key twice") << QStringList{"key.png", "key.png"} << "0,0" << "The two shares are the same";
+    QTest::newRow("two shares 2 of one key") << QStringList{"share2.png", "short.png"} << "0,0"
+                                             << "where their two secrets differ: the stack shows it. Whoever has both";
+    QTest::newRow("a BMP pair") << QStringList{"other-key.bmp", "other-share2.bmp"} << "0,0"
+                                << "hide what the two shares hide together: the stack shows it.";
 }
 
 void TestCli::stackSaysWhatItShows()
 {
     QFETCH(QStringList, shares);
+    QFETCH(QString, offset);
     QFETCH(QString, says);
-    const Run run = this->shares(QStringList{"stack"} + shares + QStringList{"-o", "said.png"});
+    if (!QFileInfo::exists(path("short.png")))
+        QCOMPARE(this->shares({"encode", "--key", "key.png", "--text", "Kaffee", "-o", "short.png"}).status, 0);
+    const Run run = this->shares(QStringList{"stack"} + shares + QStringList{"-o", "said.png", "--force", "--offset", offset});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains(says), qPrintable(run.out));
 }
@@ -330,7 +357,7 @@ void TestCli::badInputChangesNoFile_data()
                                                   << "the output out.jpg must end in .pdf, .svg or .png" << "out.jpg";
     QTest::newRow("print: a share 2 of another key") << QStringList{"print", "--key", "small-key.png", "--share2", "share2.png", "-o", "out.pdf"}
                                                     << 1 << "share2.png: it is 400 × 200 pixels, but the key share is 200 × 100" << "out.pdf";
-    QTest::newRow("print: a share 2 and a secret") << printWith({"--text", "x"}) << 2 << "give either --share2 or a secret" << "out.pdf";
+    QTest::newRow("print: a share 2 and a secret") << printWith({"--text", "x"}) << 2 << "--text means nothing with --share2" << "out.pdf";
     QTest::newRow("print: a page onto an input") << QStringList{"print", "--key", "key.png", "--share2", "share2.png", "-o", "share2.png", "--only", "share2"}
                                                 << 2 << "the output share2.png is also an input" << "share2.png";
     QTest::newRow("pixel size NaN") << QStringList{"key", "--pixel-mm", "nan", "-o", "out.png"} << 2 << "--pixel-mm takes" << "out.png";
@@ -343,6 +370,57 @@ void TestCli::badInputChangesNoFile_data()
                                              << 1 << "/dev/zero: it is larger than" << "out.png";
     QTest::newRow("print: the PDF onto an input") << QStringList{"print", "--key", "key.pdf", "--text", "x", "-o", "key.pdf"} << 2
                                                  << "the output key.pdf is also an input" << "key.pdf";
+    // Nothing is replaced without --force, and no output is of a kind the command cannot write.
+    QTest::newRow("encode onto another key") << QStringList{"encode", "--key", "key.png", "--text", "hi", "-o", "small-key.png"} << 1
+                                            << "small-key.png: it exists; give --force to replace it" << "small-key.png";
+    QTest::newRow("stack onto a file") << QStringList{"stack", "key.png", "share2.png", "-o", "small-key.png"} << 1
+                                      << "small-key.png: it exists" << "small-key.png";
+    QTest::newRow("reveal onto a file") << QStringList{"reveal", "key.png", "share2.png", "-o", "small-key.png"} << 1
+                                       << "small-key.png: it exists" << "small-key.png";
+    QTest::newRow("print onto a file") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "key.pdf"} << 1
+                                      << "key.pdf: it exists" << "key.pdf";
+    QTest::newRow("print onto a folder") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png"} << 1
+                                        << "page-1.png: it exists" << "page-1.png";
+    QTest::newRow("print onto a folder, forced") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png", "--force"}
+                                                << 1 << "page-2.png: it cannot be written: it is a folder" << "page-1.png";
+    QTest::newRow("a key as JPEG") << QStringList{"key", "-o", "k.jpg"} << 2 << "the output k.jpg must end in .png or .bmp" << "k.jpg";
+    QTest::newRow("share 2 as text") << QStringList{"encode", "--text", "x", "-o", "s.txt"} << 2 << "the output s.txt must end in .png or .bmp" << "s.txt";
+    QTest::newRow("no extension") << QStringList{"reveal", "key.png", "share2.png", "-o", "secret"} << 2
+                                 << "the output secret must end in .png or .bmp" << "secret";
+    QTest::newRow("an input through a link") << QStringList{"encode", "--key", "link-to-key.png", "--text", "x", "-o", "key.png"} << 2
+                                            << "the output key.png is also an input" << "key.png";
+    // Shares that do not belong together are refused.
+    QTest::newRow("reveal: shares of different keys") << QStringList{"reveal", "other-key.bmp", "share2.png", "-o", "out.png"} << 1
+                                                     << "share2.png: it belongs to the key" << "out.png";
+    QTest::newRow("print: a key as share 2") << QStringList{"print", "--key", "key.png", "--share2", "key.png", "-o", "out.pdf"} << 1
+                                            << "key.png: it is a key share, not a share 2" << "out.pdf";
+    QTest::newRow("print: a BMP share of another key") << QStringList{"print", "--key", "key.png", "--share2", "other-share2.bmp", "-o", "out.pdf"}
+                                                      << 1 << "other-share2.bmp: it belongs to the key" << "out.pdf";
+    // No secret is cut, mangled or empty without a word.
+    QTest::newRow("an empty text") << QStringList{"encode", "--key", "key.png", "--text", "", "-o", "out.png"} << 1
+                                  << "the secret is empty" << "out.png";
+    QTest::newRow("only blanks") << QStringList{"print", "--key", "key.png", "--text", "  \n ", "-o", "out.pdf"} << 1
+                                << "the secret is empty" << "out.pdf";
+    QTest::newRow("a text longer than the share") << QStringList{"encode", "--key", "key.png", "--text", QString(Secret + ' ').repeated(9), "-o", "out.png"}
+                                                 << 1 << "the text does not fit: a share of 400 × 200 pixels shows only its first" << "out.png";
+    QTest::newRow("letters taller than the share") << QStringList{"encode", "--key", "key.png", "--text", "x", "--text-size", "200", "-o", "out.png"}
+                                                  << 1 << "the text does not fit: a share of 400 × 200 pixels holds no whole line of text 200 pixels high"
+                                                  << "out.png";
+    QTest::newRow("an 8 × 8 key") << QStringList{"encode", "--key", "tiny-key.png", "--text", "x", "-o", "out.png"} << 1
+                                 << "the text does not fit: a share of 8 × 8 pixels holds no whole line" << "out.png";
+    QTest::newRow("a Latin-1 text file") << QStringList{"encode", "--key", "key.png", "--text-file", "latin1.txt", "-o", "out.png"} << 1
+                                        << "latin1.txt: it is not UTF-8 text: the character at byte 2 (counted from 0), which begins with 0xf6"
+                                        << "out.png";
+    QTest::newRow("print: --text-size with --share2") << printWith({"--text-size", "30"}) << 2 << "--text-size means nothing with --share2" << "out.pdf";
+    QTest::newRow("print: --dither with --share2") << printWith({"--dither", "ordered"}) << 2 << "--dither means nothing with --share2" << "out.pdf";
+    QTest::newRow("--dither for a text") << QStringList{"encode", "--text", "x", "--dither", "ordered", "-o", "out.png"} << 2
+                                        << "--dither means nothing for a text secret" << "out.png";
+    QTest::newRow("--text-size for a picture") << QStringList{"encode", "--picture", "disc.png", "--text-size", "30", "-o", "out.png"} << 2
+                                              << "--text-size means nothing for a picture secret" << "out.png";
+    QTest::newRow("print: a key whose pixels do not fit the paper") << QStringList{"print", "--key", "coarse-key.png", "--text", "x", "-o", "out.pdf"}
+                                                                   << 1 << "coarse-key.png: its pixels of 2 mm do not fit the paper" << "out.pdf";
+    QTest::newRow("print: pixels too small") << printWith({"--pixel-mm", "0.01"}) << 2 << "--pixel-mm takes a number from" << "out.pdf";
+    QTest::newRow("print: pixels too large") << printWith({"--pixel-mm", "50"}) << 2 << "--pixel-mm takes a number from" << "out.pdf";
     QTest::newRow("one share to stack") << QStringList{"stack", "key.png", "-o", "out.png"} << 2 << "stack takes 2 file names" << "out.png";
 }
 
@@ -355,14 +433,14 @@ void TestCli::badInputChangesNoFile()
     const QString target = QDir(folder.path()).filePath(output);
     const bool existed = QFileInfo::exists(target);
     const QByteArray before = bytesOf(target);
-    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
 
     const Run run = shares(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(QStringLiteral("velunor-shares: ") + message), qPrintable(run.err));
     QCOMPARE(QFileInfo::exists(target), existed);
     QCOMPARE(bytesOf(target), before);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore); // no partial or temporary file left
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), filesBefore); // no partial or temporary file left
 }
 
 void TestCli::helpAndVersion()
@@ -370,7 +448,7 @@ void TestCli::helpAndVersion()
     const Run help = shares({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains("encode"));
-    for (const char *subcommand : {"key", "encode", "stack", "reveal"}) {
+    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print"}) {
         const Run sub = shares({subcommand, "--help"});
         QCOMPARE(sub.status, 0);
         QVERIFY2(sub.out.startsWith(QStringLiteral("Usage: velunor-shares ") + subcommand), qPrintable(sub.out));
@@ -381,6 +459,48 @@ void TestCli::helpAndVersion()
     const Run version = shares({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("velunor-shares "));
+}
+
+void TestCli::forceReplacesWithANewFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("key") << QStringList{"key"} << "forced.png";
+    QTest::newRow("print a PDF") << QStringList{"print", "--key", "key.png", "--share2", "share2.png"} << "forced.pdf";
+    QTest::newRow("print an SVG page") << QStringList{"print", "--key", "key.png", "--share2", "share2.png", "--only", "key"} << "forced.svg";
+}
+
+// An output is written beside the old file and then put in its place, so
+// that no reader ever sees it half written: the old file's other name
+// keeps the old bytes.
+void TestCli::forceReplacesWithANewFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    writeBytes(path(output), "old");
+    QVERIFY(::link(qPrintable(path(output)), qPrintable(path("old-" + output))) == 0);
+    QCOMPARE(shares(arguments + QStringList{"-o", output}).status, 1);
+    QCOMPARE(shares(arguments + QStringList{"-o", output, "--force"}).status, 0);
+    QCOMPARE(bytesOf(path("old-" + output)), "old");
+    QVERIFY(bytesOf(path(output)).size() > 100);
+}
+
+void TestCli::manualListsEveryOption()
+{
+    const QString manual = QString::fromUtf8(bytesOf(QStringLiteral(VELUNOR_MANUAL)));
+    QVERIFY(!manual.isEmpty());
+    const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?--([a-z0-9-]+)"), QRegularExpression::MultilineOption);
+    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print"}) {
+        QVERIFY(manual.contains(QStringLiteral(".B velunor\\-shares ") + subcommand));
+        const Run help = shares({subcommand, "--help"});
+        int listed = 0;
+        for (const QRegularExpressionMatch &match : option.globalMatch(help.out)) {
+            const QString name = match.captured(1).replace('-', QStringLiteral("\\-"));
+            QVERIFY2(manual.contains(QStringLiteral("\\-\\-") + name), qPrintable(match.captured(1)));
+            ++listed;
+        }
+        QVERIFY(listed >= 3);
+    }
 }
 
 // Below 0.17 mm a pixel is fewer than four dots of a 600 dpi printer.

@@ -302,11 +302,9 @@ void TestMessageRaster::layoutForAnySize()
     QCOMPARE(layout.lines, lines);
     QCOMPARE(layout.font.pixelSize(), textPixels);
     QVERIFY(layout.font.bold());
-    const MonoRaster raster = textMessage(QStringLiteral("Wg ").repeated(400), layout);
+    const MonoRaster raster = textMessage(fitText(QStringLiteral("Wg ").repeated(400), layout), layout);
     QCOMPARE(raster.width(), size.width());
     QCOMPARE(raster.height(), size.height());
-    if (size == QSize(200, 100) && textPixels == 15)
-        QCOMPARE(raster, rasterOf(QStringLiteral("Wg ").repeated(400)));
 }
 
 void TestMessageRaster::anyTextIsDrawn_data()

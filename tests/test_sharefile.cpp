@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fingerprint.h"
 #include "keygenerator.h"
 #include "keyshare.h"
 #include "sharefile.h"
@@ -114,7 +113,6 @@ private slots:
     void pixelsCountByColourNotIndex();
     void writtenFilesReadBack_data();
     void writtenFilesReadBack();
-    void fingerprintFollowsThePixels();
     void pngChunkLongerThanTheFileIsRefused();
     void bmpOfEveryDepthAndRowOrderReads_data();
     void bmpOfEveryDepthAndRowOrderReads();
@@ -148,7 +146,7 @@ void TestShareFile::pixelsCountByColourNotIndex()
 void TestShareFile::writtenFilesReadBack_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("keepsWhatItIs"); // PNG keeps the kind and the fingerprint, BMP only the pixels
+    QTest::addColumn<bool>("keepsWhatItIs"); // PNG keeps the kind, BMP only the pixels
     QTest::newRow("PNG") << "share.png" << true;
     QTest::newRow("BMP") << "share.bmp" << false;
     QTest::newRow("BMP, upper case") << "SHARE.BMP" << false;
@@ -160,13 +158,12 @@ void TestShareFile::writtenFilesReadBack()
     QFETCH(bool, keepsWhatItIs);
     QTemporaryDir folder;
     const MonoRaster key = newKeyShare(400, 200);
-    const ShareFile written{key, ShareKind::Share2, QStringLiteral("0123 4567 89ab cdef"), 0.25};
+    const ShareFile written{key, ShareKind::Share2, 0.25};
     writeShareFile(folder.filePath(name), written);
     const ShareFile read = readShareFile(folder.filePath(name));
     QCOMPARE(read.pixels, key);
     QVERIFY(qAbs(read.pixelMm - 0.25) < 0.001);
     QCOMPARE(read.kind, keepsWhatItIs ? ShareKind::Share2 : ShareKind::Unknown);
-    QCOMPARE(read.keyFingerprint, keepsWhatItIs ? written.keyFingerprint : QString());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 
     // The stored form of the built-in key reads as a key share too.
@@ -175,25 +172,13 @@ void TestShareFile::writtenFilesReadBack()
     QCOMPARE(stored.kind, ShareKind::Key);
 }
 
-void TestShareFile::fingerprintFollowsThePixels()
-{
-    const MonoRaster key = shippedKeyShare();
-    MonoRaster copy = key;
-    QCOMPARE(fingerprint(copy), fingerprint(key));
-    QVERIFY(QRegularExpression("^[0-9a-f]{4}( [0-9a-f]{4}){3}$").match(fingerprint(key)).hasMatch());
-    copy.setPixel(399, 199, copy.isBlack(399, 199) ? MonoRaster::White : MonoRaster::Black);
-    QVERIFY(fingerprint(copy) != fingerprint(key));
-    // The same bits in another shape are another key.
-    QVERIFY(fingerprint(MonoRaster(64, 2)) != fingerprint(MonoRaster(2, 64)));
-}
-
 // Found by fuzzing: libpng allocated the 1.8 GB that a text chunk of a
 // 300-byte file claimed before it found the file too short.
 void TestShareFile::pngChunkLongerThanTheFileIsRefused()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("share.png"));
-    writeShareFile(path, {newKeyShare(16, 8), ShareKind::Key, QStringLiteral("0123 4567 89ab cdef"), DefaultPixelMm});
+    writeShareFile(path, {newKeyShare(16, 8), ShareKind::Key, DefaultPixelMm});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray png = file.readAll();

@@ -61,7 +61,7 @@ void answerNextBox(BoxSeen *seen, QList<QMessageBox::StandardButton> buttons = {
 QString keyFile(const QTemporaryDir &folder, const QString &name, const MonoRaster &key)
 {
     const QString path = folder.filePath(name);
-    writeShareFile(path, {key, ShareKind::Key, fingerprint(key), DefaultPixelMm});
+    writeShareFile(path, {key, ShareKind::Key, DefaultPixelMm});
     return path;
 }
 
@@ -499,7 +499,7 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     QCOMPARE(bild2.pixels, part<TImage>("I2")->picture());
     QCOMPARE(bild1.kind, ShareKind::Key);
     QCOMPARE(bild2.kind, ShareKind::Share2);
-    QCOMPARE(bild2.keyFingerprint, bild1.keyFingerprint);
+    QCOMPARE(fingerprint(bild2.pixels), fingerprint(bild1.pixels));
     QCOMPARE(edit->text(), DefaultText); // the field kept its text
 
     QTest::keyClicks(edit, QStringLiteral("neu"));
@@ -547,7 +547,7 @@ void TestWindow::ctrlPPrintsTheCommandsSheets()
     QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_P, Qt::ControlModifier);
     const MonoRaster key = part<TImage>("I1")->picture();
     keyFile(folder, QStringLiteral("key.png"), key);
-    writeShareFile(folder.filePath("share2.png"), {part<TImage>("I2")->picture(), ShareKind::Share2, fingerprint(key), DefaultPixelMm});
+    writeShareFile(folder.filePath("share2.png"), {part<TImage>("I2")->picture(), ShareKind::Share2, DefaultPixelMm});
 
     QProcess command;
     command.setWorkingDirectory(folder.path());

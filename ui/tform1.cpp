@@ -3,7 +3,6 @@
 
 #include "dragstate.h"
 #include "errorbox.h"
-#include "fingerprint.h"
 #include "fonts.h"
 #include "keyshare.h"
 #include "linebreaker.h"
@@ -214,10 +213,10 @@ void TForm1::saveShares()
                                  QStringLiteral("%1 already holds bild1.png or bild2.png. Replace them?").arg(folder))
                != QMessageBox::Yes)
         return;
-    const QString key = fingerprint(I1->picture());
     try {
-        writeShareFiles({{bild1, {I1->picture(), ShareKind::Key, key, DefaultPixelMm}},
-                         {bild2, {I2->picture(), ShareKind::Share2, key, DefaultPixelMm}}});
+        writeShareFiles({{bild1, {I1->picture(), ShareKind::Key, DefaultPixelMm}},
+                         {bild2, {I2->picture(), ShareKind::Share2, DefaultPixelMm}}},
+                        Existing::Replace);
     } catch (const std::exception &failure) {
         showErrorBox(this, QString::fromUtf8(failure.what()));
     }
