@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "monoraster.h"
+
 #include <QImage>
 #include <QString>
 
@@ -46,4 +48,16 @@ inline QString difference(const QImage &shown, const QImage &expected)
                 return QStringLiteral("pixel (%1, %2) is %3, not %4")
                     .arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(expected.pixel(x, y), 0, 16);
     return QString();
+}
+
+// The black and white pixels of a picture file that a command wrote.
+inline MonoRaster monoOf(const QString &path)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    MonoRaster raster(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == 0xFF000000)
+                raster.setPixel(x, y, MonoRaster::Black);
+    return raster;
 }

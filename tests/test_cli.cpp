@@ -2,6 +2,7 @@
 // The real velunor-shares binary on real files in a temporary folder.
 #include "keyshare.h"
 #include "messageraster.h"
+#include "pictures.h"
 #include "sharefile.h"
 
 #include <QImage>
@@ -78,17 +79,6 @@ int blackInBlock(const MonoRaster &raster, int bx, int by)
 {
     return raster.isBlack(2 * bx, 2 * by) + raster.isBlack(2 * bx + 1, 2 * by) + raster.isBlack(2 * bx, 2 * by + 1)
          + raster.isBlack(2 * bx + 1, 2 * by + 1);
-}
-
-MonoRaster monoOf(const QString &path)
-{
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
-    MonoRaster raster(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == 0xFF000000)
-                raster.setPixel(x, y, MonoRaster::Black);
-    return raster;
 }
 
 } // namespace

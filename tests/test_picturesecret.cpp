@@ -3,6 +3,7 @@
 // the message, how its greys become black and white, and which pictures
 // are refused before they are decoded.
 #include "monoraster.h"
+#include "pictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -45,17 +46,6 @@ QByteArray encoded(const QImage &image, const char *format)
     if (!image.save(&buffer, format))
         qFatal("cannot encode a %s fixture", format);
     return bytes;
-}
-
-MonoRaster monoOf(const QString &path)
-{
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
-    MonoRaster raster(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == 0xFF000000)
-                raster.setPixel(x, y, MonoRaster::Black);
-    return raster;
 }
 
 QImage filled(const QSize &size, const QColor &colour)
