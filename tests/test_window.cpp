@@ -15,6 +15,8 @@
 #include "tform1.h"
 #include "timage.h"
 #include "tpaintbox.h"
+#include "windowkey.h"
+#include "windowscale.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTemporaryDir>
@@ -40,29 +43,40 @@ struct BoxSeen
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList texts; // of every box, in order
 };
 
 // Closes the next modal message boxes once they show, each with the next
-// of the buttons, noting what the last one said.
+// of the buttons, noting what each said and how the last one looked.
 void answerNextBox(BoxSeen *seen, QList<QMessageBox::StandardButton> buttons = {QMessageBox::Ok})
 {
     QTimer::singleShot(10, [seen, buttons] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return answerNextBox(seen, buttons);
-        *seen = {box->windowTitle(), box->text(), box->icon()};
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->texts << box->text();
         box->button(buttons.first())->click();
         if (buttons.size() > 1)
             answerNextBox(seen, buttons.mid(1));
     });
 }
 
-// Writes the key share into the folder as a share file and gives its path.
-QString keyFile(const QTemporaryDir &folder, const QString &name, const MonoRaster &key)
+// Writes the key share into the folder as a share file of pixels of
+// pixelMm and gives its path.
+QString keyFile(const QTemporaryDir &folder, const QString &name, const MonoRaster &key, double pixelMm = DefaultPixelMm)
 {
     const QString path = folder.filePath(name);
-    writeShareFile(path, {key, ShareKind::Key, DefaultPixelMm});
+    writeShareFile(path, {key, ShareKind::Key, pixelMm});
     return path;
+}
+
+// Share 2 for the text, as the imaging library encodes it with the key.
+MonoRaster share2For(const MonoRaster &key, const QString &text)
+{
+    return encodeShare(key, messageRaster(displayLines(text, messageFont(), MemoTextWidth)));
 }
 
 } // namespace
@@ -78,6 +92,8 @@ private slots:
     void startsWithTheQuotationSelectedAndBild2At310();
     void windowIsFixedAt540By620();
     void windowLiesOnTheScreen();
+    void fittingScale_data();
+    void fittingScale();
     void fittedPosition_data();
     void fittedPosition();
     void dragOntoTheKeyShareShowsTheReference();
@@ -96,6 +112,13 @@ private slots:
     void keyFileIsShown();
     void unusableKeyFileGivesABoxAndNoWindow();
     void ctrlSSavesBothSharesAsShown();
+    void savedSharesKeepTheKeysPixelSize_data();
+    void savedSharesKeepTheKeysPixelSize();
+    void shareOfAnEarlierTextIsNeverGivenOut_data();
+    void shareOfAnEarlierTextIsNeverGivenOut();
+    void ctrlPAsksFirstWithTheBuiltInKey_data();
+    void ctrlPAsksFirstWithTheBuiltInKey();
+    void ctrlPPrintsTheCommandsSheets_data();
     void ctrlPPrintsTheCommandsSheets();
     void errorBoxText_data();
     void errorBoxText();
@@ -110,6 +133,7 @@ private:
         return component;
     }
     QImage expectedView(const QString &text, int bild2Top) const;
+    void openWithKey(const WindowKey &key);
     // The paint box's logical pixels: null unless each is a uniform square
     // of device pixels, as it must be at any scale factor.
     QImage shownPicture() const
@@ -139,8 +163,17 @@ void TestWindow::init()
 QImage TestWindow::expectedView(const QString &text, int bild2Top) const
 {
     const MonoRaster key = shippedKeyShare();
-    const MonoRaster share2 = encodeShare(key, messageRaster(displayLines(text, messageFont(), MemoTextWidth)));
-    return stackingView(key, share2, bild2Top, QSize(540, 550));
+    return stackingView(key, share2For(key, text), bild2Top, QSize(540, 550));
+}
+
+// Replaces the window of init() with one that shows `key`.
+void TestWindow::openWithKey(const WindowKey &key)
+{
+    form.reset();
+    form = createForm1([&] { return key; });
+    QVERIFY(form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void TestWindow::startsWithTheQuotationSelectedAndBild2At310()
@@ -198,6 +231,32 @@ void TestWindow::fittedPosition()
     QFETCH(QRect, available);
     QFETCH(QPoint, position);
     QCOMPARE(::fittedPosition(QRect(431, 40, 540, 620), available), position);
+}
+
+void TestWindow::fittingScale_data()
+{
+    // The window is 540 × 620 logical pixels; the screen's free area is in device pixels.
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1920 × 1080 at 150 %: 2 is 1240 high") << 2 << QSize(1920, 1080) << 1;
+    QTest::newRow("2560 × 1600 at 200 %") << 2 << QSize(2560, 1600) << 2;
+    QTest::newRow("1280 × 800, --zoom 3") << 3 << QSize(1280, 800) << 1;
+    QTest::newRow("3840 × 2160, --zoom 4: 3 is 1860 high") << 4 << QSize(3840, 2160) << 3;
+    QTest::newRow("3840 × 2160, --zoom 1") << 1 << QSize(3840, 2160) << 1;
+    QTest::newRow("exactly 1080 × 1240 holds 2") << 2 << QSize(1080, 1240) << 2;
+    QTest::newRow("a pixel too narrow for 2") << 2 << QSize(1079, 1240) << 1;
+    QTest::newRow("a pixel too low for 2") << 2 << QSize(1080, 1239) << 1;
+    QTest::newRow("smaller than the window: still 1") << 3 << QSize(800, 600) << 1;
+    QTest::newRow("no screen size known: 1") << 2 << QSize() << 1;
+}
+
+void TestWindow::fittingScale()
+{
+    QFETCH(int, wanted);
+    QFETCH(QSize, available);
+    QFETCH(int, scale);
+    QCOMPARE(::fittingScale(wanted, available), scale);
 }
 
 void TestWindow::dragOntoTheKeyShareShowsTheReference()
@@ -463,6 +522,10 @@ void TestWindow::keyFileIsShown()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(part<TImage>("I1")->picture(), key);
+    // The title tells windows of different keys apart.
+    QCOMPARE(form->windowTitle(), QStringLiteral("Zweifolia — key ") + fingerprint(key));
+    QVERIFY(QRegularExpression(QStringLiteral("^Zweifolia — key [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4}$"))
+                .match(form->windowTitle()).hasMatch());
     const QImage shown = shownPicture();
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 400; ++x)
@@ -483,8 +546,8 @@ void TestWindow::unusableKeyFileGivesABoxAndNoWindow()
     QVERIFY(seen.text.startsWith(folder.filePath("missing.png") + ": it cannot be read"));
 }
 
-// Ctrl+S writes the shares as they are on screen; writing over earlier
-// ones waits for the user's yes.
+// Ctrl+S writes the shares as they are on screen and says where; writing
+// over earlier ones waits for the user's yes.
 void TestWindow::ctrlSSavesBothSharesAsShown()
 {
     QTemporaryDir folder;
@@ -492,7 +555,11 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     auto *edit = part<QLineEdit>("Edit0");
     const auto saved = [&](const char *name) { return readShareFile(folder.filePath(name)); };
 
+    BoxSeen seen;
+    answerNextBox(&seen);
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(seen.text, QStringLiteral("Saved bild1.png and bild2.png in %1.").arg(QDir::toNativeSeparators(folder.path())));
+    QCOMPARE(seen.icon, QMessageBox::Information);
     const ShareFile bild1 = saved("bild1.png");
     const ShareFile bild2 = saved("bild2.png");
     QCOMPARE(bild1.pixels, shippedKeyShare());
@@ -502,8 +569,9 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     QCOMPARE(fingerprint(bild2.pixels), fingerprint(bild1.pixels));
     QCOMPARE(edit->text(), DefaultText); // the field kept its text
 
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClicks(edit, QStringLiteral("neu"));
-    BoxSeen seen;
     answerNextBox(&seen, {QMessageBox::No});
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(seen.text.contains("Replace"));
@@ -512,10 +580,12 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     // The box took the activation with it; Ctrl+S works in the active window.
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    answerNextBox(&seen, {QMessageBox::Yes});
     seen = {};
+    answerNextBox(&seen, {QMessageBox::Yes, QMessageBox::Ok});
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(seen.text.contains("Replace"));
+    QCOMPARE(seen.texts.size(), 2);
+    QVERIFY(seen.texts[0].contains("Replace"));
+    QVERIFY(seen.texts[1].startsWith("Saved"));
     QCOMPARE(saved("bild2.png").pixels, part<TImage>("I2")->picture());
     QVERIFY(saved("bild2.png").pixels != bild2.pixels);
 
@@ -525,18 +595,153 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     form->chooseFolder = [&] { return blocked.path(); };
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    seen = {};
     answerNextBox(&seen, {QMessageBox::Yes, QMessageBox::Ok}); // bild2.png "exists"; then the failure
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(seen.text.contains("bild2.png: it cannot be written"), qPrintable(seen.text));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(!QFileInfo::exists(QDir(blocked.path()).filePath(QStringLiteral("bild1.png"))));
 }
 
+void TestWindow::savedSharesKeepTheKeysPixelSize_data()
+{
+    QTest::addColumn<double>("fileMm"); // the key file's pixel size; 0: the built-in key
+    QTest::addColumn<double>("savedMm");
+    QTest::newRow("built-in key: 0.4 mm") << 0.0 << 0.4;
+    QTest::newRow("key file of 0.25 mm pixels") << 0.25 << 0.25;
+    QTest::newRow("key file of 1 mm pixels") << 1.0 << 1.0;
+}
+
+void TestWindow::savedSharesKeepTheKeysPixelSize()
+{
+    QFETCH(double, fileMm);
+    QFETCH(double, savedMm);
+    QTemporaryDir folder;
+    if (fileMm > 0)
+        openWithKey(windowKeyShare(keyFile(folder, QStringLiteral("key.png"), newKeyShare(400, 200), fileMm)));
+    form->chooseFolder = [&] { return folder.path(); };
+    BoxSeen seen;
+    answerNextBox(&seen);
+    QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(seen.text.startsWith("Saved"), qPrintable(seen.text));
+    QCOMPARE(readShareFile(folder.filePath("bild1.png")).pixelMm, savedMm);
+    QCOMPARE(readShareFile(folder.filePath("bild2.png")).pixelMm, savedMm);
+}
+
+void TestWindow::shareOfAnEarlierTextIsNeverGivenOut_data()
+{
+    QTest::addColumn<QString>("action"); // "save" or "print"
+    QTest::addColumn<bool>("failsAgain"); // share 2 cannot be made at Ctrl+S or Ctrl+P either
+    QTest::newRow("Ctrl+S after a failed run saves the text's share") << "save" << false;
+    QTest::newRow("Ctrl+P after a failed run prints the text's share") << "print" << false;
+    QTest::newRow("Ctrl+S refuses when share 2 cannot be made") << "save" << true;
+    QTest::newRow("Ctrl+P refuses when share 2 cannot be made") << "print" << true;
+}
+
+// A run of the pipeline that fails leaves the share of the earlier text in
+// I2 while the field shows the new one. What Ctrl+S and Ctrl+P give out is
+// share 2 of the field's text, or nothing.
+void TestWindow::shareOfAnEarlierTextIsNeverGivenOut()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, failsAgain);
+    QTemporaryDir folder;
+    MonoRaster givenOut;
+    form->chooseFolder = [&] { return folder.path(); };
+    form->confirmPrintingPublicKey = [] { return true; };
+    form->setUpPrinter = [&](QPrinter &) {
+        givenOut = part<TImage>("I2")->picture();
+        return false;
+    };
+    auto *edit = part<QLineEdit>("Edit0");
+
+    BoxSeen seen;
+    answerNextBox(&seen);
+    failNextAllocation("share 2");
+    QTest::keyClick(edit, Qt::Key_Q);
+    QTRY_COMPARE(seen.text, QStringLiteral("Not enough memory for the share 2 of 400 × 200 pixels."));
+    QCOMPARE(edit->text(), QStringLiteral("q"));
+    QVERIFY(part<TImage>("I2")->picture() != share2For(shippedKeyShare(), QStringLiteral("q")));
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    if (failsAgain)
+        failNextAllocation("share 2");
+    seen = {};
+    answerNextBox(&seen);
+    QTest::keyClick(edit, action == "save" ? Qt::Key_S : Qt::Key_P, Qt::ControlModifier);
+    if (action == "save" && !failsAgain)
+        givenOut = readShareFile(folder.filePath("bild2.png")).pixels;
+    if (failsAgain) {
+        QCOMPARE(seen.text, QStringLiteral("Bild 2 cannot be made for the text, so nothing is %1: "
+                                           "Not enough memory for the share 2 of 400 × 200 pixels.")
+                                .arg(action == "save" ? "saved" : "printed"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(givenOut, MonoRaster()); // the printer was never set up
+        QVERIFY(QDir(folder.path()).isEmpty());
+    } else {
+        QCOMPARE(givenOut, share2For(shippedKeyShare(), QStringLiteral("q")));
+    }
+}
+
+void TestWindow::ctrlPAsksFirstWithTheBuiltInKey_data()
+{
+    QTest::addColumn<QString>("key"); // "built-in", "file", "file of the built-in key"
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("printerSetUp");
+    QTest::newRow("built-in key, no: nothing printed") << "built-in" << false << true << false;
+    QTest::newRow("built-in key, yes: the printer next") << "built-in" << true << true << true;
+    QTest::newRow("a key file: no question") << "file" << false << false << true;
+    QTest::newRow("a key file of the built-in key: asked") << "file of the built-in key" << false << true << false;
+}
+
+// The built-in key is public: its shares hide nothing from anyone who has
+// Velunor, so printing them waits for the user's yes.
+void TestWindow::ctrlPAsksFirstWithTheBuiltInKey()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, printerSetUp);
+    QTemporaryDir folder;
+    if (key != "built-in")
+        openWithKey(windowKeyShare(keyFile(folder, QStringLiteral("key.png"),
+                                           key == "file" ? newKeyShare(400, 200) : shippedKeyShare())));
+    bool questionAsked = false;
+    bool printerAsked = false;
+    form->confirmPrintingPublicKey = [&] {
+        questionAsked = true;
+        return answer;
+    };
+    form->setUpPrinter = [&](QPrinter &) {
+        printerAsked = true;
+        return false;
+    };
+    QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(questionAsked, asked);
+    QCOMPARE(printerAsked, printerSetUp);
+}
+
+void TestWindow::ctrlPPrintsTheCommandsSheets_data()
+{
+    QTest::addColumn<double>("fileMm"); // the key file's pixel size; 0: the built-in key
+    QTest::addColumn<QString>("pixelMm"); // what the command is told
+    QTest::newRow("built-in key at 0.4 mm") << 0.0 << "0.4";
+    QTest::newRow("key file of 0.25 mm pixels") << 0.25 << "0.25";
+}
+
 // The window prints through Qt's printer into a PDF file: page for page
-// what velunor-shares prints for the same key share and share 2, as
-// pdftoppm rasterises both.
+// what velunor-shares prints for the same key share and share 2 at the
+// key's pixel size, as pdftoppm rasterises both.
 void TestWindow::ctrlPPrintsTheCommandsSheets()
 {
+    QFETCH(double, fileMm);
+    QFETCH(QString, pixelMm);
     QTemporaryDir folder;
+    if (fileMm > 0)
+        openWithKey(windowKeyShare(keyFile(folder, QStringLiteral("mine.png"), newKeyShare(400, 200), fileMm)));
+    form->confirmPrintingPublicKey = [] { return true; };
     form->setUpPrinter = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath("window.pdf"));
@@ -547,11 +752,12 @@ void TestWindow::ctrlPPrintsTheCommandsSheets()
     QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_P, Qt::ControlModifier);
     const MonoRaster key = part<TImage>("I1")->picture();
     keyFile(folder, QStringLiteral("key.png"), key);
-    writeShareFile(folder.filePath("share2.png"), {part<TImage>("I2")->picture(), ShareKind::Share2, DefaultPixelMm});
+    writeShareFile(folder.filePath("share2.png"), {share2For(key, QStringLiteral("Gedruckt")), ShareKind::Share2, DefaultPixelMm});
 
     QProcess command;
     command.setWorkingDirectory(folder.path());
-    command.start(QStringLiteral(VELUNOR_SHARES_BINARY), {"print", "--key", "key.png", "--share2", "share2.png", "-o", "command.pdf"});
+    command.start(QStringLiteral(VELUNOR_SHARES_BINARY),
+                  {"print", "--key", "key.png", "--share2", "share2.png", "--pixel-mm", pixelMm, "-o", "command.pdf"});
     QVERIFY(command.waitForFinished(60000) && command.exitCode() == 0);
     const auto pages = [&](const QString &pdf) {
         QProcess pdftoppm;

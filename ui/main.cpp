@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorbox.h"
+#include "screenprobe.h"
 #include "tform1.h"
 #include "translations.h"
+#include "windowkey.h"
+#include "windowscale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,7 +39,8 @@ Options readOptions(const QStringList &arguments, bool strict)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Shows the window N times as large, N from 1 to 4, every pixel a sharp square."),
+                                  QStringLiteral("Shows the window N times as large, N from 1 to 4, every pixel a sharp square; "
+                                                 "less where the screen is too small for it."),
                                   QStringLiteral("N"));
     parser.addOption(zoom);
     const QCommandLineOption key(QStringLiteral("key"),
@@ -74,16 +78,38 @@ Options readCommandLineEarly(int argc, char *argv[])
     return readOptions(QCoreApplication::arguments(), false);
 }
 
+// Sets the scale before the window's application exists, since Qt fixes it
+// then: the desktop's whole scale or the zoom asked for, lowered until the
+// window fits the screen's free area. A zoom always holds exactly, even
+// where the desktop's dpi asks for more. Where Qt's own scale is the one
+// chosen, it stays, since it also sizes the dialogs' text as the desktop does.
+void chooseScale(int zoom, const ScreenInfo &screen)
+{
+    const int wanted = zoom ? zoom : qRound(screen.scale);
+    const int scale = fittingScale(wanted, screen.available);
+    if (zoom && scale < zoom)
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, "
+                                               "more than the screen's free %5 × %6")
+                                    .arg(zoom)
+                                    .arg(scale)
+                                    .arg(Form1ClientSize.width() * zoom)
+                                    .arg(Form1ClientSize.height() * zoom)
+                                    .arg(screen.available.width())
+                                    .arg(screen.available.height())));
+    if (scale != screen.scale)
+        forceScale(scale);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const Options early = readCommandLineEarly(argc, argv);
-    if (early.zoom)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(early.zoom));
     // The window is laid out in logical pixels at 96 dpi; a high-dpi desktop
     // enlarges it by a whole factor, so that every pixel stays a sharp square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    chooseScale(early.zoom, readScreen(argc, argv));
     QApplication app(argc, argv);
     installQtTranslations(app);
     // The display name stays unset: Qt would append it to the window's caption.

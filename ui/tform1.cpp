@@ -3,6 +3,7 @@
 
 #include "dragstate.h"
 #include "errorbox.h"
+#include "fingerprint.h"
 #include "fonts.h"
 #include "keyshare.h"
 #include "linebreaker.h"
@@ -13,6 +14,7 @@
 #include "sheetfiles.h"
 #include "sheetprinter.h"
 #include "stackingview.h"
+#include "windowscale.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -32,7 +34,6 @@ namespace {
 constexpr int StartTop = 310;          // share 2's y after activation: below the key share
 constexpr int WindowFontPixels = 13;   // the window's "Verdana", in logical pixels whatever the dpi
 constexpr int HintFontPixels = 12;     // L64's own "Verdana"
-const QSize ClientSize(540, 620);
 const QPoint WindowPosition(431, 40);
 constexpr int PageStep = 10;    // pixels share 2 moves for Page Up and Page Down
 constexpr int WheelNotch = 120; // a wheel's notch, in Qt's eighths of a degree
@@ -40,21 +41,32 @@ constexpr int WheelStep = 10;   // pixels share 2 moves for a notch
 
 } // namespace
 
-TForm1::TForm1(const MonoRaster &keyShare, QWidget *parent)
+TForm1::TForm1(const WindowKey &key, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      keyPixelMm(key.pixelMm)
 {
     setupUi(this);
     applyFonts();
-    setFixedSize(ClientSize);
-    move(fittedPosition(QRect(WindowPosition, ClientSize), screen()->availableGeometry()));
+    setFixedSize(Form1ClientSize);
+    move(fittedPosition(QRect(WindowPosition, Form1ClientSize), screen()->availableGeometry()));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-    if (keyShare.width() != KeyShareWidth || keyShare.height() != KeyShareHeight)
+    if (key.pixels.width() != KeyShareWidth || key.pixels.height() != KeyShareHeight)
         throw std::runtime_error(QStringLiteral("The key share is %1 × %2 pixels, but the window shows one of 400 × 200")
-                                     .arg(keyShare.width()).arg(keyShare.height()).toStdString());
-    I1->setPicture(keyShare);
+                                     .arg(key.pixels.width()).arg(key.pixels.height()).toStdString());
+    I1->setPicture(key.pixels);
+    // Which key a window shows, so that its shares are not mixed up with another's.
+    if (key.fromFile)
+        setWindowTitle(QStringLiteral("%1 — key %2").arg(windowTitle(), fingerprint(key.pixels)));
     chooseFolder = [this] { return QFileDialog::getExistingDirectory(this); };
     setUpPrinter = [this](QPrinter &printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
+    confirmPrintingPublicKey = [this] {
+        return QMessageBox::question(this, ApplicationTitle,
+                                     QStringLiteral("Bild 1 is the built-in key share, which everyone who has Velunor has: "
+                                                    "printed shares of it hide nothing from them. Print them all the same?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    };
 
     Edit0->setFocus();
     Edit0->selectAll();
@@ -90,8 +102,7 @@ void TForm1::Edit0Change()
 void TForm1::runPipeline(QPainter &canvas)
 {
     try {
-        const QList<DisplayLine> lines = displayLines(Edit0->text(), Memo1->font(), MemoTextWidth);
-        I2->setPicture(encodeShare(I1->picture(), messageRaster(lines)));
+        encodeBild2();
         // On a scaled screen each view pixel becomes a square of device pixels, never smoothed.
         canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
         canvas.drawImage(0, 0, stackingView(I1->picture(), I2->picture(), Bild2Top, PaintBox1->size()));
@@ -99,6 +110,27 @@ void TForm1::runPipeline(QPainter &canvas)
         endDrag();
         reportFailure(QString::fromUtf8(failure.what()));
     }
+}
+
+void TForm1::encodeBild2()
+{
+    const QList<DisplayLine> lines = displayLines(Edit0->text(), Memo1->font(), MemoTextWidth);
+    I2->setPicture(encodeShare(I1->picture(), messageRaster(lines)));
+}
+
+// A failed run of the pipeline leaves share 2 of an earlier text behind:
+// what is saved or printed is encoded afresh, or not given out at all.
+bool TForm1::encodeBild2Before(const QString &action)
+{
+    try {
+        encodeBild2();
+    } catch (const std::exception &failure) {
+        showErrorBox(this, QStringLiteral("Bild 2 cannot be made for the text, so nothing is %1: %2")
+                               .arg(action, QString::fromUtf8(failure.what())));
+        return false;
+    }
+    PaintBox1->update(); // the picture shows what is given out
+    return true;
 }
 
 // The box waits until the paint event is over: a modal loop inside it would
@@ -203,6 +235,8 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::saveShares()
 {
+    if (!encodeBild2Before(QStringLiteral("saved")))
+        return;
     const QString folder = chooseFolder();
     if (folder.isEmpty())
         return;
@@ -214,44 +248,39 @@ void TForm1::saveShares()
                != QMessageBox::Yes)
         return;
     try {
-        writeShareFiles({{bild1, {I1->picture(), ShareKind::Key, DefaultPixelMm}},
-                         {bild2, {I2->picture(), ShareKind::Share2, DefaultPixelMm}}},
+        writeShareFiles({{bild1, {I1->picture(), ShareKind::Key, keyPixelMm}},
+                         {bild2, {I2->picture(), ShareKind::Share2, keyPixelMm}}},
                         Existing::Replace);
     } catch (const std::exception &failure) {
-        showErrorBox(this, QString::fromUtf8(failure.what()));
+        return showErrorBox(this, QString::fromUtf8(failure.what()));
     }
-}
-
-MonoRaster windowKeyShare(const QString &file)
-{
-    if (file.isEmpty())
-        return shippedKeyShare();
-    const MonoRaster share = readKeyShareFile(file).pixels;
-    if (share.width() != KeyShareWidth || share.height() != KeyShareHeight)
-        throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the window shows a key share of 400 × 200")
-                                  .arg(share.width())
-                                  .arg(share.height()));
-    return share;
+    QMessageBox::information(this, ApplicationTitle,
+                             QStringLiteral("Saved bild1.png and bild2.png in %1.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void TForm1::printShares()
 {
+    if (I1->picture() == shippedKeyShare() && !confirmPrintingPublicKey())
+        return;
+    if (!encodeBild2Before(QStringLiteral("printed")))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     if (!setUpPrinter(printer))
         return;
     try {
         SheetOptions options;
         options.page = printer.pageLayout().pageSize();
+        options.pixelMm = keyPixelMm;
         printSheets(printer, sheetPair(I1->picture(), I2->picture(), options, QDate::currentDate()));
     } catch (const std::exception &failure) {
         showErrorBox(this, QString::fromUtf8(failure.what()));
     }
 }
 
-std::unique_ptr<TForm1> createForm1(const std::function<MonoRaster()> &loadKeyShare)
+std::unique_ptr<TForm1> createForm1(const std::function<WindowKey()> &loadKey)
 {
     try {
-        return std::make_unique<TForm1>(loadKeyShare());
+        return std::make_unique<TForm1>(loadKey());
     } catch (const std::exception &failure) {
         showErrorBox(nullptr, QString::fromUtf8(failure.what()));
         return nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui_tform1.h"
+#include "windowkey.h"
 
 #include <QWidget>
 #include <functional>
@@ -19,8 +20,9 @@ class TForm1 : public QWidget, private Ui::TForm1
     Q_OBJECT
 
 public:
-    // Shows the key share in I1; throws std::runtime_error unless it is 400 × 200.
-    explicit TForm1(const MonoRaster &keyShare, QWidget *parent = nullptr);
+    // Shows the key share in I1; throws std::runtime_error unless it is 400
+    // × 200. A key from a file puts its fingerprint in the window's title.
+    explicit TForm1(const WindowKey &key, QWidget *parent = nullptr);
 
     // Lays the text out, encodes share 2 and draws both shares stacked. Runs
     // on every change of the text and every paint of the picture area.
@@ -32,12 +34,14 @@ public:
     void PaintBox1MouseWheel(QWheelEvent *event);
     // Puts share 2 at its start position; runs once, as the window is first shown.
     void FormActivate();
-    // Asks for a folder and writes "Bild 1" and "Bild 2" there as they are
-    // now, as bild1.png and bild2.png; asks before replacing either.
+    // Asks for a folder and writes "Bild 1" and "Bild 2" for the field's
+    // text there, as bild1.png and bild2.png at the key's pixel size; asks
+    // before replacing either, and says where it saved them.
     void saveShares();
 
-    // Asks for a printer and prints the sheets of "Bild 1" and "Bild 2" as
-    // they are now, at true size.
+    // Asks for a printer and prints the sheets of "Bild 1" and "Bild 2" for
+    // the field's text, at true size and the key's pixel size. With the
+    // built-in key it asks first whether to print at all.
     void printShares();
 
     // Asks the user for a folder; empty when they cancel. A folder dialog
@@ -46,6 +50,10 @@ public:
     // Lets the user set up the printer; false when they cancel. The print
     // dialog unless a test puts its own answer here.
     std::function<bool(QPrinter &)> setUpPrinter;
+    // Asks whether to print shares of the built-in key, which everyone who
+    // has Velunor has; false when the user says no. A question box unless a
+    // test puts its own answer here.
+    std::function<bool()> confirmPrintingPublicKey;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -62,18 +70,17 @@ private:
     void moveBild2(qint64 step);
     void endDrag();
     void runPipeline(QPainter &canvas);
+    void encodeBild2();
+    bool encodeBild2Before(const QString &action);
     void reportFailure(const QString &message);
 
+    double keyPixelMm; // the side of a key share pixel on paper, in millimetres
     bool activated = false;
     bool failureReportPending = false;
     int wheelAngle = 0; // the part of a wheel notch not yet acted on
 };
 
-// The key share the window shows: the one in `file`, which must be 400 ×
-// 200, or the built-in one when `file` is empty. Throws saying what is wrong.
-MonoRaster windowKeyShare(const QString &file);
-
-// Creates the window with the key share that loadKeyShare gives. When it
+// Creates the window with the key share that loadKey gives. When it
 // throws, shows the error box with its reason and returns null: there is
 // never a window with a wrong share.
-std::unique_ptr<TForm1> createForm1(const std::function<MonoRaster()> &loadKeyShare);
+std::unique_ptr<TForm1> createForm1(const std::function<WindowKey()> &loadKey);
