@@ -2,9 +2,9 @@
 #include "inputs.h"
 
 #include "command.h"
-#include "files.h"
 #include "keyshare.h"
 #include "messageraster.h"
+#include "picturefile.h"
 #include "picturemessage.h"
 #include "sharefile.h"
 #include "textfile.h"
@@ -69,7 +69,7 @@ void warnOfOneTone(double black)
 
 MonoRaster pictureSecret(const Command &command, const QSize &messageSize)
 {
-    const QImage picture = readPicture(command.value(PictureOption), messageSize);
+    const QImage picture = readPicture(command.value(PictureOption), [&](const QSize &size) { return pictureArea(size, messageSize).size(); });
     Tones tones;
     tones.stretchLevels = !command.isSet(NoLevelsOption);
     tones.invert = command.isSet(InvertOption);

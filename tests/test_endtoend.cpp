@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real program on a real X server of its own (Xvfb) with real
 // keys and mouse moves (xdotool), and judges screenshots (ImageMagick's
-// import) against the reference pictures and the pictures the imaging
+// import) against the reference pictures and the pictures the view
 // library computes. With VELUNOR_XFT_DPI set (192 as a desktop at 200 %
 // sets it), the X server tells Qt that dpi, and each logical pixel of the
 // screenshot must be a uniform square of the scale factor. Some tests start

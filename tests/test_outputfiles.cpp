@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, as a group.
-#include "files.h"
-#include "sharefile.h"
+#include "fileerror.h"
+#include "outputfiles.h"
 
 #include <QDir>
 #include <QFile>

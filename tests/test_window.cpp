@@ -73,7 +73,7 @@ QString keyFile(const QTemporaryDir &folder, const QString &name, const MonoRast
     return path;
 }
 
-// Share 2 for the text, as the imaging library encodes it with the key.
+// Share 2 for the text, as the share library encodes it with the key.
 MonoRaster share2For(const MonoRaster &key, const QString &text)
 {
     return encodeShare(key, messageRaster(displayLines(text, messageFont(), MemoTextWidth)));

@@ -27,14 +27,6 @@ struct Tones
 // way, and centred (any odd pixel left over lies right or below).
 QRect pictureArea(const QSize &picture, const QSize &message);
 
-// Reads a picture in any format Qt reads (PNG, JPEG, GIF, BMP, SVG where
-// Qt's SVG plugin is installed) for a message raster of size `message`:
-// decoded straight at the size pictureArea gives it where Qt's reader can
-// (PNG, JPEG, SVG), else whole. Throws FileError naming the file when it
-// cannot be read, and, by its header and before any pixel is decoded, when
-// it is too large to decode safely, such as a picture bomb.
-QImage readPicture(const QString &path, const QSize &message);
-
 // The picture as a message raster of the given size: scaled into
 // pictureArea, transparency as white, its tones prepared, then reduced to
 // black and white by Qt's dithering. The margins around it stay white.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sharefile.h"
 
-#include "files.h"
+#include "readfile.h"
 #include "keygenerator.h"
 #include "keyshare.h"
 #include "patterns.h"
@@ -181,11 +181,6 @@ QImage shareImage(const ShareFile &share)
 }
 
 } // namespace
-
-FileError::FileError(const QString &file, const QString &why)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(file, why).toStdString())
-{
-}
 
 ShareFile readShare(const QByteArray &data, const QString &name)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pngchunks.h"
 
-#include "sharefile.h"
+#include "fileerror.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files.h"
+#include "outputfiles.h"
 #include "monoraster.h"
 #include "sheet.h"
 

@@ -1,63 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturemessage.h"
 
-#include "files.h"
-#include "pngchunks.h"
-#include "sharefile.h"
 #include "shareencoder.h"
 
-#include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 
 namespace {
 
-// A picture file is at most some megabytes; a larger one is not read.
-constexpr qint64 MaxPictureFileBytes = 64 << 20;
-// Qt refuses to allocate more for one decoded picture: 16 megapixels at 32 bits.
-constexpr int PictureAllocationLimitMb = 64;
-constexpr qint64 BytesPerDecodedPixel = 4;
-// Qt's PNG reader decodes row by row and its JPEG reader at a fraction of
-// the size when a smaller size is asked for, so that only their time grows
-// with the pixels: about a second for these.
-constexpr qint64 MaxScaledDecodePixels = qint64(8192) * 8192;
-// Formats drawn at whatever size is asked for, whose size is only nominal.
-const QByteArrayList VectorFormats = {"svg", "svgz"};
-
 // The darkest and the lightest fraction of a picture's pixels that
 // stretching its levels makes black and white.
 constexpr double ClippedFraction = 0.01;
 constexpr int Levels = 256;
-
-// No more than the file holds, so that a small file never costs the
-// limit's memory.
-QByteArray readPictureFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return readWholeFile(path, info.isFile() ? std::min(info.size(), MaxPictureFileBytes) : MaxPictureFileBytes);
-}
-
-// Refuses, by the size in its header, a picture that would take too long or
-// too much memory to decode.
-void checkDecodable(const QImageReader &reader, const QSize &size, const QString &path)
-{
-    if (!size.isValid() || VectorFormats.contains(reader.format()))
-        return;
-    const qint64 most = reader.supportsOption(QImageIOHandler::ScaledSize)
-                            ? MaxScaledDecodePixels
-                            : (qint64(PictureAllocationLimitMb) << 20) / BytesPerDecodedPixel;
-    if (qint64(size.width()) * size.height() > most)
-        throw FileError(path, QStringLiteral("the picture cannot be read: it is %1 × %2 pixels, more than the %3 million "
-                                             "that Velunor decodes from a %4 file")
-                                  .arg(size.width())
-                                  .arg(size.height())
-                                  .arg(double(most) / 1e6, 0, 'f', 1)
-                                  .arg(QString::fromLatin1(reader.format().toUpper())));
-}
 
 Qt::ImageConversionFlags ditherFlags(Dither dither)
 {
@@ -124,26 +80,6 @@ QRect pictureArea(const QSize &picture, const QSize &message)
     const QSize fitted = picture.scaled(encoded.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     return QRect(encoded.topLeft() + QPoint((encoded.width() - fitted.width()) / 2, (encoded.height() - fitted.height()) / 2),
                  fitted);
-}
-
-QImage readPicture(const QString &path, const QSize &message)
-{
-    const QByteArray data = readPictureFile(path);
-    checkPngChunks(data, path);
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(PictureAllocationLimitMb);
-    const QSize size = reader.format() == "bmp" ? bmpSize(data) : reader.size();
-    checkDecodable(reader, size, path);
-    checkBmpPixels(data, path);
-    if (size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(pictureArea(size, message).size());
-    QImage picture;
-    if (!reader.read(&picture))
-        throw FileError(path, QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
-    return picture;
 }
 
 MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither, Tones tones)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files.h"
+#include "fileerror.h"
+#include "outputfiles.h"
 #include "monoraster.h"
 #include "pixelsize.h"
 
@@ -11,14 +12,6 @@
 #include <stdexcept>
 
 class QByteArray;
-
-// A file that cannot be read or written, or whose data is wrong. Its
-// message names the file: "NAME: what is wrong".
-class FileError : public std::runtime_error
-{
-public:
-    FileError(const QString &file, const QString &why);
-};
 
 enum class ShareKind { Unknown, Key, Share2 };
 

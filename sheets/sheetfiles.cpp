@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheetfiles.h"
 
-#include "files.h"
+#include "outputfiles.h"
 #include "fingerprint.h"
 #include "sharefile.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textfile.h"
 
-#include "files.h"
-#include "sharefile.h"
+#include "fileerror.h"
+#include "readfile.h"
 
 #include <QByteArray>
 
