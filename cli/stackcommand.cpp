@@ -2,6 +2,7 @@
 #include "command.h"
 #include "commands.h"
 #include "fingerprint.h"
+#include "monopicture.h"
 #include "sharefile.h"
 #include "sharestack.h"
 

@@ -3,16 +3,15 @@
 
 #include "readfile.h"
 #include "keygenerator.h"
-#include "keyshare.h"
+#include "storedform.h"
 #include "patterns.h"
+#include "monopicture.h"
 #include "pngchunks.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -25,11 +24,6 @@ constexpr double MillimetresPerMetre = 1000;
 // QImageReader refuses to allocate more for one picture: a 4000 × 4000 share
 // as 32-bit pixels is 64 MB.
 constexpr int AllocationLimitMb = 128;
-
-bool isStoredForm(const QByteArray &data)
-{
-    return data.startsWith("\x07TBitmap");
-}
 
 // The picture's format, "png" or "bmp".
 QByteArray checkPictureFormat(QImageReader &reader, const QString &name)
@@ -140,38 +134,6 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     return share;
 }
 
-QImage monoImage(const MonoRaster &picture, double pixelMm, const QList<QPair<QString, QString>> &texts)
-{
-    QImage image(picture.width(), picture.height(), QImage::Format_Mono);
-    if (image.isNull())
-        throw std::runtime_error("There is not enough memory for a picture to write");
-    image.setColorTable({0xFFFFFFFF, 0xFF000000}); // index 0 white, 1 black
-    image.fill(0);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.isBlack(x, y))
-                image.setPixel(x, y, 1);
-    const int dotsPerMetre = int(std::lround(MillimetresPerMetre / pixelMm));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    for (const auto &[key, value] : texts)
-        image.setText(key, value);
-    return image;
-}
-
-// Writes the pictures together, whole or not at all: a BMP where a name
-// ends in ".bmp", else a PNG.
-void writeImages(const QStringList &paths, const QList<QImage> &images, Existing existing)
-{
-    OutputFiles files(paths, existing);
-    for (int index = 0; index < paths.size(); ++index) {
-        QImageWriter writer(&files[index], paths[index].endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png");
-        if (!writer.write(images[index]))
-            files.fail(index, writer.errorString());
-    }
-    files.commit();
-}
-
 QImage shareImage(const ShareFile &share)
 {
     QList<QPair<QString, QString>> texts;
@@ -216,11 +178,6 @@ ShareFile readKeyShareFile(const QString &path)
     return key;
 }
 
-void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm, Existing existing)
-{
-    writeImages({path}, {monoImage(picture, pixelMm, {})}, existing);
-}
-
 void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing existing)
 {
     QStringList paths;
@@ -229,7 +186,7 @@ void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing ex
         paths << path;
         images << shareImage(share);
     }
-    writeImages(paths, images, existing);
+    writeMonoImages(paths, images, existing);
 }
 
 void writeShareFile(const QString &path, const ShareFile &share, Existing existing)

@@ -37,11 +37,6 @@ ShareFile readShareFile(const QString &path);
 // share 2.
 ShareFile readKeyShareFile(const QString &path);
 
-// Writes a one-bit picture, white and black, whole or not at all: a BMP
-// where the name ends in ".bmp", else a PNG. pixelMm gives its resolution.
-// An existing file is replaced only when `existing` says so.
-void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm, Existing existing = Existing::Keep);
-
 // Writes a share so, with its kind and its pixel size.
 void writeShareFile(const QString &path, const ShareFile &share, Existing existing = Existing::Keep);
 // Writes shares together: if one cannot be written, none is replaced.

@@ -2,6 +2,7 @@
 // libFuzzer target: any bytes given to the stored-form loader give a key
 // share or a clean refusal, never a crash, a leak or undefined behaviour.
 #include "keyshare.h"
+#include "storedform.h"
 
 #include <QByteArray>
 #include <stdexcept>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyshare.h"
+#include "storedform.h"
 #include "patterns.h"
 
 #include <QFile>

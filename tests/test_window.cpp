@@ -5,6 +5,7 @@
 #include "fingerprint.h"
 #include "keygenerator.h"
 #include "keyshare.h"
+#include "storedform.h"
 #include "linebreaker.h"
 #include "messageraster.h"
 #include "pictures.h"

@@ -4,6 +4,7 @@
 // is committed under resources/ and never regenerated.
 #include "keygenerator.h"
 #include "keyshare.h"
+#include "storedform.h"
 
 #include <QFile>
 #include <cstdio>
