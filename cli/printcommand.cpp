@@ -27,14 +27,15 @@ QPageSize pageNamed(const QString &name)
     throw UsageError(QStringLiteral("--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
 }
 
-SheetPages pagesFor(const QString &only)
+// The pages of the pair that --only keeps, by their index: the key share's 0, share 2's 1.
+QList<int> pagesFor(const QString &only)
 {
     if (only.isEmpty())
-        return {SheetPage::KeyShare, SheetPage::Share2};
+        return {0, 1};
     if (only == QLatin1String("key"))
-        return {SheetPage::KeyShare};
+        return {0};
     if (only == QLatin1String("share2"))
-        return {SheetPage::Share2};
+        return {1};
     throw UsageError(QStringLiteral("--only takes key or share2, not '%1'").arg(only));
 }
 
@@ -61,10 +62,10 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
 // The sheets of the pair. A sheet that cannot be laid out is the command
 // line's fault where it chose the pixel size, the ink spread or the paper,
 // else the key file's, whose pixel size does not fit A4.
-SheetPair pairFor(const Command &command, const ShareFile &key, const SheetOptions &options)
+SheetSet pairFor(const Command &command, const ShareFile &key, const SheetOptions &options)
 {
     try {
-        return sheetPair(key.pixels, share2For(command, key), options, QDate::currentDate());
+        return pairSheets(key.pixels, share2For(command, key), options, QDate::currentDate());
     } catch (const SheetError &error) {
         const QString why = QString::fromUtf8(error.what());
         const bool chosen = command.isSet(QStringLiteral("pixel-mm")) || command.isSet(QStringLiteral("ink-spread"))
@@ -103,7 +104,7 @@ int printCommand(const QStringList &arguments)
 
     const QString output = command.output(SheetExtensions);
     const QString kind = QFileInfo(output).suffix().toLower();
-    const SheetPages pages = pagesFor(command.value(QStringLiteral("only")));
+    const QList<int> pages = pagesFor(command.value(QStringLiteral("only")));
     const int dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
     SheetOptions options;
     options.page = pageNamed(command.value(QStringLiteral("page")));
@@ -126,17 +127,21 @@ int printCommand(const QStringList &arguments)
 
     const ShareFile key = keyShare(command);
     options.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
-    const SheetPair pair = pairFor(command, key, options);
+    SheetSet sheets = pairFor(command, key, options);
+    const QList<SheetPage> both = sheets.pages;
+    sheets.pages.clear();
+    for (const int page : pages)
+        sheets.pages << both[page];
     if (options.pixelMm < SmallestCrispPixelMm)
         std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
                              "toner spread will fill the white pixels; %g mm or more prints well.\n",
                      options.pixelMm, SmallestCrispPixelMm);
     if (kind == QLatin1String("pdf"))
-        writeSheetsPdf(output, pair, pages, command.existing());
+        writeSheetsPdf(output, sheets, command.existing());
     else if (kind == QLatin1String("svg"))
-        writeSheetsSvg(output, pair, pages, command.existing());
+        writeSheetsSvg(output, sheets, command.existing());
     else
-        writeSheetsPng(output, pair, pages, dpi, command.existing());
-    say(QStringLiteral("sheets of key share %1").arg(pair.labels.keyFingerprint));
+        writeSheetsPng(output, sheets, dpi, command.existing());
+    say(QStringLiteral("sheets of key share %1").arg(fingerprint(key.pixels)));
     return 0;
 }

@@ -142,3 +142,13 @@ void OutputFiles::fail(int index, const QString &why)
     const QString error = why.isEmpty() ? files[std::size_t(index)]->errorString() : why;
     throw FileError(paths[index], QStringLiteral("it cannot be written: %1").arg(error));
 }
+
+QStringList numberedFiles(const QString &path, int count)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    QStringList files;
+    for (int number = 1; number <= count; ++number)
+        files << QStringLiteral("%1-%2").arg(stem).arg(number) + (suffix.isEmpty() ? QString() : '.' + suffix);
+    return files;
+}

@@ -39,3 +39,7 @@ private:
     Existing existing;
     std::vector<std::unique_ptr<QTemporaryFile>> files;
 };
+
+// The names of `count` files made from one: "-1", "-2", ... before the
+// extension, as in "film-1.png", "film-2.png".
+QStringList numberedFiles(const QString &path, int count);

@@ -6,3 +6,5 @@
 constexpr double DefaultPixelMm = 0.4;
 constexpr double MinPixelMm = 0.05;
 constexpr double MaxPixelMm = 10;
+
+constexpr double MmPerInch = 25.4;

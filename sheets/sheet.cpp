@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
 constexpr double PageMarginMm = 8;      // what nearly every printer can print into
 constexpr double LabelsMm = 46;         // from the labels' top to the share's top
 constexpr double BelowShareMm = 56;     // from the share's bottom to the end of share 2's labels
@@ -157,13 +156,13 @@ void drawTargetsAndEdges(QPainter &painter, const SheetLayout &layout)
     }
 }
 
-// A vernier along `base`, whose centre is the zero mark: the key share's
-// ticks on the outer side of the baseline, share 2's on the inner side, so
-// that laid together they meet at it. `outward` points away from the share.
-void drawVernier(QPainter &painter, const QLineF &base, QPointF outward, SheetPage page)
+// A vernier along `base`, whose centre is the zero mark: the base film's
+// ticks on the outer side of the baseline, the others' on the inner side,
+// so that laid together they meet at it. `outward` points away from the share.
+void drawVernier(QPainter &painter, const QLineF &base, QPointF outward, SheetRole role)
 {
     const QPointF along = (base.p2() - base.p1()) / base.length();
-    const bool key = page == SheetPage::KeyShare;
+    const bool key = role == SheetRole::Base;
     const double pitch = key ? KeyVernierPitchMm : Share2VernierPitchMm;
     const QPointF side = key ? outward : -outward;
     for (int i = -VernierTicks / 2; i <= VernierTicks / 2; ++i) {
@@ -192,14 +191,14 @@ void drawScaleBar(QPainter &painter, const QLineF &bar)
              Qt::AlignHCenter, TextMm);
 }
 
-// The key share's labels lie above the share and share 2's under the scale
-// bar, so that on stacked films they do not cover each other.
-void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, const SheetLabels &labels)
+// The base film's labels lie above the share and the others' under the
+// scale bar, so that on stacked films they do not cover each other.
+void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels)
 {
-    const bool key = page == SheetPage::KeyShare;
+    const bool key = page.role == SheetRole::Base;
     const QRectF &s = layout.share;
     QStringList lines = {
-        QStringLiteral("Key fingerprint: %1").arg(labels.keyFingerprint),
+        labels.fingerprint,
         QStringLiteral("Pixel %1 mm · share %2 × %3 mm · %4")
             .arg(layout.pixelMm, 0, 'f', 2)
             .arg(s.width(), 0, 'f', 1)
@@ -208,7 +207,7 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, co
     };
     if (key)
         lines << QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up,")
-              << QStringLiteral("Bild 2 lies that many mm off to that side: move it back by that much.");
+              << QStringLiteral("the film on top lies that many mm off to that side: move it back by that much.");
     else if (layout.mirror)
         lines << QStringLiteral("MIRRORED: print on film, turn it over and lay printed side on printed side.");
     const double left = s.center().x() - NarrowestContentMm / 2;
@@ -218,8 +217,7 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, SheetPage page, co
         const QPointF point(x, at);
         return key || !layout.mirror ? point : QPointF(layout.page.width() - x, at);
     };
-    drawText(painter, anchor(left, y), key ? QStringLiteral("Bild 1 (key share)") : QStringLiteral("Bild 2"), Qt::AlignLeft,
-             TitleMm, true);
+    drawText(painter, anchor(left, y), page.title, Qt::AlignLeft, TitleMm, true);
     for (const QString &line : lines) {
         y += LinePitchMm;
         drawText(painter, anchor(left, y), line, Qt::AlignLeft, TextMm);
@@ -279,12 +277,11 @@ QPageLayout SheetLayout::pageLayout() const
     return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-void drawSheet(QPainter &painter, const SheetLayout &layout, const MonoRaster &share, SheetPage page,
-               const SheetLabels &labels)
+void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels)
 {
     const double dotsPerMm = painter.device()->logicalDpiX() / MmPerInch;
     painter.resetTransform();
-    if (layout.mirror && page == SheetPage::Share2) {
+    if (layout.mirror && page.role == SheetRole::Overlay) {
         // About the device's own width, a whole number of its dots, and not
         // the paper's width in millimetres, which falls between two dots: a
         // pixel edge at x dots then lies at width - x, and turned over, back
@@ -293,13 +290,13 @@ void drawSheet(QPainter &painter, const SheetLayout &layout, const MonoRaster &s
         painter.scale(-1, 1);
     }
     painter.scale(dotsPerMm, dotsPerMm);
-    drawShare(painter, layout, share);
+    drawShare(painter, layout, page.share);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, FineLineMm, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     drawTargetsAndEdges(painter, layout);
-    drawVernier(painter, layout.topVernier, QPointF(0, -1), page);
-    drawVernier(painter, layout.leftVernier, QPointF(-1, 0), page);
+    drawVernier(painter, layout.topVernier, QPointF(0, -1), page.role);
+    drawVernier(painter, layout.leftVernier, QPointF(-1, 0), page.role);
     drawScaleBar(painter, layout.scaleBar);
     drawLabels(painter, layout, page, labels);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "monoraster.h"
 #include "pixelsize.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QString>
 #include <stdexcept>
 
-class MonoRaster;
 class QPainter;
 
 // A print sheet: one page per share at true physical size, in millimetres
@@ -62,20 +62,31 @@ struct SheetLayout
 // Throws SheetError when it cannot be printed so.
 SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options);
 
-enum class SheetPage { KeyShare, Share2 };
+// How a page's film is used: the one that the others are laid on (its
+// vernier ticks 1 mm apart and its labels above the share), or one laid on
+// it (ticks 0.9 mm apart, labels under the scale bar, mirrored where the
+// layout says so).
+enum class SheetRole { Base, Overlay };
 
-// What the labels say besides the page's name: never anything of the secret.
+// One page: its share, its role and its title ("Bild 1 (key share)").
+struct SheetPage
+{
+    MonoRaster share;
+    SheetRole role = SheetRole::Base;
+    QString title;
+};
+
+// What every page's labels say besides its title: never anything of the secret.
 struct SheetLabels
 {
-    QString keyFingerprint;
+    QString fingerprint; // the whole line, such as "Key fingerprint: 3f2a 9c01 77d4 e0b5"
     QDate date;
 };
 
-// Draws one page of the pair on a painter whose device shows the whole
-// paper, with its origin at the paper's top-left corner: PDF, SVG, a
-// picture or a printer alike. The painter's transform is set here.
-void drawSheet(QPainter &painter, const SheetLayout &layout, const MonoRaster &share, SheetPage page,
-               const SheetLabels &labels);
+// Draws one page on a painter whose device shows the whole paper, with its
+// origin at the paper's top-left corner: PDF, SVG, a picture or a printer
+// alike. The painter's transform is set here.
+void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels);
 
 // The vernier's ticks: 21, 1 mm apart on the key share's page and 0.9 mm
 // on share 2's, so that share 2 lying k tenths of a millimetre off makes

@@ -7,14 +7,16 @@
 #include <QPrinter>
 #include <stdexcept>
 
-void printSheets(QPrinter &printer, const SheetPair &pair)
+void printSheets(QPrinter &printer, const SheetSet &sheets)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(pair.layout.pageLayout());
+    printer.setPageLayout(sheets.layout.pageLayout());
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("The printer cannot print");
-    drawSheet(painter, pair.layout, pair.keyShare, SheetPage::KeyShare, pair.labels);
-    printer.newPage();
-    drawSheet(painter, pair.layout, pair.share2, SheetPage::Share2, pair.labels);
+    for (int index = 0; index < sheets.pages.size(); ++index) {
+        if (index > 0)
+            printer.newPage();
+        drawSheet(painter, sheets.layout, sheets.pages[index], sheets.labels);
+    }
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 class QPrinter;
-struct SheetPair;
+struct SheetSet;
 
-// Prints the pair's sheets, the key share's page first, on the paper of
+// Prints the sheets, a page for each film in their order, on the paper of
 // the layout: at true size, from the paper's corner.
-void printSheets(QPrinter &printer, const SheetPair &pair);
+void printSheets(QPrinter &printer, const SheetSet &sheets);

@@ -271,7 +271,7 @@ void TForm1::printShares()
         SheetOptions options;
         options.page = printer.pageLayout().pageSize();
         options.pixelMm = keyPixelMm;
-        printSheets(printer, sheetPair(I1->picture(), I2->picture(), options, QDate::currentDate()));
+        printSheets(printer, pairSheets(I1->picture(), I2->picture(), options, QDate::currentDate()));
     } catch (const std::exception &failure) {
         showErrorBox(this, QString::fromUtf8(failure.what()));
     }
