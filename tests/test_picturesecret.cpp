@@ -300,6 +300,9 @@ void TestPictureSecret::oversizedPicturesAreRefusedByTheirHeader()
 // largest a picture file may be.
 void TestPictureSecret::smallPictureNeedsLittleMemory()
 {
+#ifdef VELUNOR_SANITIZED
+    QSKIP("AddressSanitizer reserves terabytes of address space for itself, so no limit on it can hold");
+#endif
     writeBytes(path("small.png"), encoded(filled(QSize(40, 20), Qt::black), "png"));
     const Run run = shares({"encode", "--key", "key.png", "--picture", "small.png", "-o", "small-share2.png"}, TwoGigabytes);
     QVERIFY2(run.status == 0, qPrintable(run.err));
