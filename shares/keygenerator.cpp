@@ -2,8 +2,8 @@
 #include "keygenerator.h"
 
 #include "patterns.h"
+#include "securerandom.h"
 
-#include <QRandomGenerator>
 #include <stdexcept>
 #include <vector>
 
@@ -23,7 +23,7 @@ MonoRaster newKeyShare(int width, int height)
     const int blocksPerRow = width / 2;
     std::vector<quint32> bits((blocksPerRow + 31) / 32);
     for (int y = 0; y < height; y += 2) {
-        QRandomGenerator::system()->fillRange(bits.data(), bits.size());
+        SecureRandom::fill(bits.data(), bits.size());
         for (int bx = 0; bx < blocksPerRow; ++bx) {
             const MonoRaster &pattern = (bits[bx / 32] >> (bx % 32)) & 1 ? a : b;
             for (int dy = 0; dy < 2; ++dy)

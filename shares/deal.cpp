@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deal.h"
+
+#include "allocation.h"
+#include "scheme.h"
+#include "securerandom.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+using BlockRows = std::array<quint16, MaxFilms>;
+
+// `row` with its columns shuffled: subpixel j shows column order[j].
+quint16 shuffled(quint16 row, const std::array<quint8, SecureRandom::MaxItems> &order, int columns)
+{
+    quint16 block = 0;
+    for (int j = 0; j < columns; ++j)
+        block |= quint16((row >> order[j] & 1u) << j);
+    return block;
+}
+
+// Ors `pixels` (bit i for pixel x + i, fewer than 64) into row y of a film.
+void orPixels(MonoRaster &film, int y, int x, quint64 pixels)
+{
+    const int index = x / 64;
+    const int shift = x % 64;
+    film.setWord(y, index, film.word(y, index) | pixels << shift);
+    if (shift > 0 && pixels >> (64 - shift))
+        film.setWord(y, index + 1, film.word(y, index + 1) | pixels >> (64 - shift));
+}
+
+// Films of `count` white side × side blocks per secret pixel, each block
+// filled from rowsOf(x, y), row i for film i, shuffled once per pixel.
+template<class RowsOf>
+std::vector<MonoRaster> deal(int count, int side, const MonoRaster &secret, RowsOf rowsOf)
+{
+    std::vector<MonoRaster> films;
+    for (int i = 0; i < count; ++i)
+        films.push_back(newRaster(QSize(side * secret.width(), side * secret.height()), "film"));
+    const int columns = side * side;
+    const quint64 rowMask = (quint64(1) << side) - 1;
+    SecureRandom random;
+    for (int y = 0; y < secret.height(); ++y)
+        for (int x = 0; x < secret.width(); ++x) {
+            const BlockRows rows = rowsOf(x, y);
+            const auto order = random.permutation(columns);
+            for (int i = 0; i < count; ++i) {
+                const quint16 block = shuffled(rows[i], order, columns);
+                for (int r = 0; r < side; ++r)
+                    orPixels(films[i], side * y + r, side * x, block >> (r * side) & rowMask);
+            }
+        }
+    return films;
+}
+
+} // namespace
+
+std::vector<MonoRaster> dealFilms(const Scheme &scheme, const MonoRaster &secret)
+{
+    BlockRows white{};
+    BlockRows black{};
+    std::copy(scheme.white.begin(), scheme.white.end(), white.begin());
+    std::copy(scheme.black.begin(), scheme.black.end(), black.begin());
+    return deal(scheme.n, scheme.side, secret,
+                [&](int x, int y) -> const BlockRows & { return secret.isBlack(x, y) ? black : white; });
+}
+
+std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const MonoRaster &cover1,
+                                           const MonoRaster &cover2)
+{
+    const auto sizeOf = [](const MonoRaster &raster) { return QSize(raster.width(), raster.height()); };
+    if (sizeOf(cover1) != sizeOf(secret) || sizeOf(cover2) != sizeOf(secret))
+        throw std::invalid_argument("A secret and its two covers are pictures of one size");
+    std::vector<MonoRaster> films = deal(2, CoveredSide, secret, [&](int x, int y) {
+        const CoveredRows rows = coveredRows(secret.isBlack(x, y), cover1.isBlack(x, y), cover2.isBlack(x, y));
+        return BlockRows{rows.film1, rows.film2};
+    });
+    return {std::move(films[0]), std::move(films[1])};
+}

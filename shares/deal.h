@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "monoraster.h"
+
+#include <array>
+#include <vector>
+
+struct Scheme;
+
+// Dealing a secret raster (black for a black secret pixel) onto films.
+// Secret pixel (x, y) becomes the side × side block of each film whose
+// top-left pixel is (side·x, side·y). For each secret pixel one permutation
+// of the block's columns, drawn from the secure source, shuffles the rows of
+// all films alike; subpixel j then lies at (side·x + j % side, side·y + j / side).
+
+// The n films of the scheme, film i (0-based) from row i of its basis
+// matrices; each side·w × side·h pixels for a w × h secret.
+std::vector<MonoRaster> dealFilms(const Scheme &scheme, const MonoRaster &secret);
+
+// Two films, 2w × 2h pixels for w × h pictures, that show cover1 and cover2
+// and stacked the secret (see CoveredRows). The three pictures are of one
+// size, or std::invalid_argument is thrown.
+std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const MonoRaster &cover1,
+                                           const MonoRaster &cover2);

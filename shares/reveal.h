@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "monoraster.h"
+
+#include <vector>
+
+struct Scheme;
+
+// The secret that films hide, exactly: one pixel for each block (see
+// deal.h), black where the stack of the films has as many black subpixels
+// in the block as a black secret pixel gives them.
+
+// From films[i], which is film numbers[i] (0-based) of the scheme's set; at
+// least k films of one size, a whole number of blocks wide and high.
+// Throws std::invalid_argument otherwise.
+MonoRaster revealFilms(const Scheme &scheme, const std::vector<int> &numbers, const std::vector<MonoRaster> &films);
+
+// From the two films of dealCoveredFilms: black where the stack covers the
+// whole block.
+MonoRaster revealCoveredFilms(const MonoRaster &film1, const MonoRaster &film2);
