@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deal.h"
+#include "filmstatistics.h"
+#include "patterns.h"
+#include "reveal.h"
+#include "scheme.h"
+#include "securerandom.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <algorithm>
+#include <bitset>
+#include <stdexcept>
+
+namespace {
+
+// Every set Velunor makes and its least contrast: how many more subpixels
+// of a block k films stacked have black for a black secret pixel than for
+// a white one, out of the block's pixels.
+struct Set
+{
+    int k;
+    int n;
+    int contrast;
+    int blockPixels;
+};
+const Set Sets[] = {
+    {2, 2, 2, 4}, {2, 3, 1, 4}, {2, 4, 1, 4}, {3, 3, 1, 4}, {2, 5, 1, 9}, {2, 6, 1, 9},
+    {2, 7, 1, 9}, {2, 8, 1, 9}, {2, 9, 1, 9}, {3, 4, 1, 9}, {3, 5, 1, 9}, {4, 4, 1, 9},
+};
+
+// Secrets and covers of this size: 3600 blocks of each colour, so that a
+// chi-square test sees a few dozen blocks of every pattern at the least.
+constexpr int SecretWidth = 120;
+constexpr int SecretHeight = 60;
+
+// The ways of choosing `size` of the films 0 to n − 1, each in increasing order.
+std::vector<std::vector<int>> subsets(int n, int size)
+{
+    std::vector<std::vector<int>> chosen;
+    for (unsigned mask = 0; mask < (1u << n); ++mask) {
+        if (int(std::bitset<MaxFilms>(mask).count()) != size)
+            continue;
+        std::vector<int> films;
+        for (int i = 0; i < n; ++i)
+            if (mask >> i & 1)
+                films.push_back(i);
+        chosen.push_back(films);
+    }
+    return chosen;
+}
+
+// The comparisons of film blocks inside and outside a picture's black area
+// in this file: each (k − 1)-subset of each set, and each covered film under
+// each colour of its own cover, against the secret and the other cover.
+int securityComparisons()
+{
+    int comparisons = 2 * 2 * 2;
+    for (const Set &set : Sets)
+        comparisons += int(subsets(set.n, set.k - 1).size());
+    return comparisons;
+}
+
+// The p-value below which one comparison fails: 0.001 shared out among all
+// of them (Bonferroni), so that films, whose randomness no test may fix,
+// fail this file by chance in one run of a thousand at most.
+double leastPValue()
+{
+    return 0.001 / securityComparisons();
+}
+
+MonoRaster pictureOf(const std::function<bool(int x, int y)> &black)
+{
+    MonoRaster picture(SecretWidth, SecretHeight);
+    for (int y = 0; y < SecretHeight; ++y)
+        for (int x = 0; x < SecretWidth; ++x)
+            if (black(x, y))
+                picture.setPixel(x, y, MonoRaster::Black);
+    return picture;
+}
+
+MonoRaster leftHalfBlack()
+{
+    return pictureOf([](int x, int) { return x < SecretWidth / 2; });
+}
+
+MonoRaster randomPicture(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    return pictureOf([&](int, int) { return random.bounded(2) == 1; });
+}
+
+std::vector<MonoRaster> filmsNumbered(const std::vector<MonoRaster> &films, const std::vector<int> &numbers)
+{
+    std::vector<MonoRaster> chosen;
+    for (int i : numbers)
+        chosen.push_back(films[i]);
+    return chosen;
+}
+
+QString named(const std::vector<int> &films)
+{
+    QStringList numbers;
+    for (int i : films)
+        numbers << QString::number(i);
+    return QStringLiteral("films {%1}").arg(numbers.join(QLatin1Char(',')));
+}
+
+// Whether the films' blocks follow one distribution where `picture` is
+// black and where it is white, among the blocks `among` selects.
+bool alikeInsideAndOutside(const std::vector<MonoRaster> &films, int side, const MonoRaster &picture,
+                           const BlockSelection &among, double *p)
+{
+    const auto where = [&](bool black) {
+        return blockPatterns(films, side, [&](int x, int y) { return among(x, y) && picture.isBlack(x, y) == black; });
+    };
+    *p = samePatternsPValue(where(true), where(false));
+    return *p > leastPValue();
+}
+
+void addSetColumns()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("blockPixels");
+}
+
+void addSetRows()
+{
+    addSetColumns();
+    for (const Set &set : Sets)
+        QTest::addRow("%d of %d", set.k, set.n) << set.k << set.n << set.contrast << set.blockPixels;
+}
+
+// For films of covered pairs.
+MonoRaster coverTopHalfBlack()
+{
+    return pictureOf([](int, int y) { return y < SecretHeight / 2; });
+}
+
+// Squares of 10 pixels, as many black as white in each quarter of the picture.
+MonoRaster coverChequered()
+{
+    return pictureOf([](int x, int y) { return (x / 10 + y / 10) % 2 == 1; });
+}
+
+} // namespace
+
+class TestSchemes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void basisMatricesHideBelowKAndShowFromK_data() { addSetRows(); }
+    void basisMatricesHideBelowKAndShowFromK();
+    void twoOfTwoUsesTheWindowsPatterns();
+    void otherSetsAreRefusedNamingEverySet_data();
+    void otherSetsAreRefusedNamingEverySet();
+    void kDealtFilmsShowTheSecretAtTheSetsContrast_data() { addSetRows(); }
+    void kDealtFilmsShowTheSecretAtTheSetsContrast();
+    void fewerDealtFilmsShowNothingOfTheSecret_data() { addSetRows(); }
+    void fewerDealtFilmsShowNothingOfTheSecret();
+    void anyKFilmsRevealTheSecretExactly_data() { addSetRows(); }
+    void anyKFilmsRevealTheSecretExactly();
+    void revealRefusesWhatIsNoStack_data();
+    void revealRefusesWhatIsNoStack();
+    void coveredFilmShowsItsCoverAndNothingElse_data();
+    void coveredFilmShowsItsCoverAndNothingElse();
+    void coveredFilmsStackedShowTheSecret();
+    void coveredFilmsOfPicturesOfOtherSizesAreRefused();
+    void permutationsAreUniform_data();
+    void permutationsAreUniform();
+    void chiSquarePValuesMatchTheTables_data();
+    void chiSquarePValuesMatchTheTables();
+};
+
+void TestSchemes::basisMatricesHideBelowKAndShowFromK()
+{
+    QFETCH(int, k);
+    QFETCH(int, n);
+    QFETCH(int, contrast);
+    QFETCH(int, blockPixels);
+    const Scheme scheme = thresholdScheme(k, n);
+    QCOMPARE(scheme.side * scheme.side, blockPixels);
+    QCOMPARE(int(scheme.white.size()), n);
+    QCOMPARE(int(scheme.black.size()), n);
+    const quint16 unused = quint16(~((1u << scheme.m) - 1));
+    for (int i = 0; i < n; ++i) {
+        QCOMPARE(scheme.white[i] & unused, 0);
+        QCOMPARE(scheme.black[i] & unused, 0);
+    }
+    for (int size = 1; size <= n; ++size)
+        for (const std::vector<int> &rows : subsets(n, size)) {
+            // Column j of rows R as a number, row R[r] in bit r.
+            std::vector<int> whiteColumns, blackColumns;
+            quint16 whiteStack = 0, blackStack = 0;
+            for (int j = 0; j < blockPixels; ++j) {
+                int white = 0, black = 0;
+                for (std::size_t r = 0; r < rows.size(); ++r) {
+                    white |= (scheme.white[rows[r]] >> j & 1) << r;
+                    black |= (scheme.black[rows[r]] >> j & 1) << r;
+                }
+                whiteColumns.push_back(white);
+                blackColumns.push_back(black);
+                whiteStack |= quint16((white != 0) << j);
+                blackStack |= quint16((black != 0) << j);
+            }
+            const int whiteWeight = int(std::bitset<16>(whiteStack).count());
+            const int blackWeight = int(std::bitset<16>(blackStack).count());
+            const StackWeights weights = stackWeights(scheme, rows);
+            QCOMPARE(weights.white, whiteWeight);
+            QCOMPARE(weights.black, blackWeight);
+            if (size < k) {
+                std::sort(whiteColumns.begin(), whiteColumns.end());
+                std::sort(blackColumns.begin(), blackColumns.end());
+                QVERIFY2(whiteColumns == blackColumns, qPrintable(named(rows)));
+            } else {
+                QVERIFY2(blackWeight > whiteWeight, qPrintable(named(rows)));
+                if (size == k)
+                    QCOMPARE(blackWeight - whiteWeight, contrast);
+            }
+        }
+}
+
+void TestSchemes::twoOfTwoUsesTheWindowsPatterns()
+{
+    const Scheme scheme = thresholdScheme(2, 2);
+    const auto block = [](quint16 row) {
+        MonoRaster pattern(2, 2);
+        for (int j = 0; j < 4; ++j)
+            if (row >> j & 1)
+                pattern.setPixel(j % 2, j / 2, MonoRaster::Black);
+        return pattern;
+    };
+    QCOMPARE(block(scheme.white[0]), patternA());
+    QCOMPARE(block(scheme.white[1]), patternA());
+    QCOMPARE(block(scheme.black[0]), patternA());
+    QCOMPARE(block(scheme.black[1]), patternB());
+}
+
+void TestSchemes::otherSetsAreRefusedNamingEverySet_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("n");
+    QTest::newRow("1 of 2") << 1 << 2;
+    QTest::newRow("2 of 1") << 2 << 1;
+    QTest::newRow("2 of 10") << 2 << 10;
+    QTest::newRow("3 of 2") << 3 << 2;
+    QTest::newRow("3 of 6") << 3 << 6;
+    QTest::newRow("4 of 5") << 4 << 5;
+    QTest::newRow("5 of 5") << 5 << 5;
+    QTest::newRow("0 of 0") << 0 << 0;
+    QTest::newRow("-2 of 3") << -2 << 3;
+}
+
+void TestSchemes::otherSetsAreRefusedNamingEverySet()
+{
+    QFETCH(int, k);
+    QFETCH(int, n);
+    try {
+        thresholdScheme(k, n);
+        QFAIL("made a set Velunor does not make");
+    } catch (const std::invalid_argument &error) {
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.contains(QStringLiteral("%1 of %2").arg(k).arg(n)), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("2 of 2 to 9, 3 of 3 to 5, 4 of 4")), qPrintable(message));
+    }
+}
+
+void TestSchemes::kDealtFilmsShowTheSecretAtTheSetsContrast()
+{
+    QFETCH(int, k);
+    QFETCH(int, n);
+    QFETCH(int, contrast);
+    QFETCH(int, blockPixels);
+    const Scheme scheme = thresholdScheme(k, n);
+    const MonoRaster secret = leftHalfBlack();
+    const std::vector<MonoRaster> films = dealFilms(scheme, secret);
+    QCOMPARE(int(films.size()), n);
+    // Shuffled with the rest, the unused columns too lie anywhere in a
+    // block: each subpixel is black in some blocks and white in others.
+    const auto everyBlock = [](int, int) { return true; };
+    for (const MonoRaster &film : films) {
+        quint64 everBlack = 0, everWhite = 0;
+        for (const auto &[pattern, count] : blockPatterns({film}, scheme.side, everyBlock)) {
+            everBlack |= pattern;
+            everWhite |= ~pattern;
+        }
+        const quint64 block = (quint64(1) << blockPixels) - 1;
+        QCOMPARE(everBlack & block, block);
+        QCOMPARE(everWhite & block, block);
+    }
+    // Every block of one colour has the same number of black subpixels in a
+    // stack, so the measured contrast is exact, not a sample.
+    for (const std::vector<int> &numbers : subsets(n, k)) {
+        const double measured = secretContrast(stackOfFilms(filmsNumbered(films, numbers)), scheme.side, secret);
+        QVERIFY2(qAbs(measured - double(contrast) / blockPixels) < 1e-12,
+                 qPrintable(QStringLiteral("%1: %2").arg(named(numbers)).arg(measured)));
+    }
+}
+
+void TestSchemes::fewerDealtFilmsShowNothingOfTheSecret()
+{
+    QFETCH(int, k);
+    QFETCH(int, n);
+    const Scheme scheme = thresholdScheme(k, n);
+    const MonoRaster secret = leftHalfBlack();
+    const std::vector<MonoRaster> films = dealFilms(scheme, secret);
+    const auto everyBlock = [](int, int) { return true; };
+    // The films' joint blocks where they hold at most 9 pixels together (at
+    // most 512 patterns), else the blocks of their stack, which the eye sees.
+    const bool joint = (k - 1) * scheme.side * scheme.side <= 9;
+    for (const std::vector<int> &numbers : subsets(n, k - 1)) {
+        const std::vector<MonoRaster> chosen = filmsNumbered(films, numbers);
+        double p = 0;
+        const bool alike = alikeInsideAndOutside(joint ? chosen : std::vector<MonoRaster>{stackOfFilms(chosen)},
+                                                 scheme.side, secret, everyBlock, &p);
+        QVERIFY2(alike, qPrintable(QStringLiteral("%1: p = %2").arg(named(numbers)).arg(p)));
+    }
+}
+
+void TestSchemes::anyKFilmsRevealTheSecretExactly()
+{
+    QFETCH(int, k);
+    QFETCH(int, n);
+    const Scheme scheme = thresholdScheme(k, n);
+    const MonoRaster secret = randomPicture(quint32(10 * k + n));
+    const std::vector<MonoRaster> films = dealFilms(scheme, secret);
+    for (const MonoRaster &film : films) {
+        QCOMPARE(film.width(), scheme.side * SecretWidth);
+        QCOMPARE(film.height(), scheme.side * SecretHeight);
+    }
+    for (int size = k; size <= n; ++size)
+        for (const std::vector<int> &numbers : subsets(n, size))
+            QVERIFY2(revealFilms(scheme, numbers, filmsNumbered(films, numbers)) == secret, qPrintable(named(numbers)));
+}
+
+void TestSchemes::revealRefusesWhatIsNoStack_data()
+{
+    QTest::addColumn<std::vector<int>>("numbers");
+    QTest::addColumn<int>("filmCount");
+    QTest::addColumn<bool>("lastFilmSmaller");
+    QTest::newRow("two films of a 3 of 4 set") << std::vector<int>{0, 1} << 2 << false;
+    QTest::newRow("no film") << std::vector<int>{} << 0 << false;
+    QTest::newRow("film number 4 of films 0 to 3") << std::vector<int>{0, 1, 4} << 3 << false;
+    QTest::newRow("film 1 twice") << std::vector<int>{0, 1, 1} << 3 << false;
+    QTest::newRow("a number without its film") << std::vector<int>{0, 1, 2} << 2 << false;
+    QTest::newRow("films of two sizes") << std::vector<int>{0, 1, 2} << 3 << true;
+}
+
+void TestSchemes::revealRefusesWhatIsNoStack()
+{
+    QFETCH(std::vector<int>, numbers);
+    QFETCH(int, filmCount);
+    QFETCH(bool, lastFilmSmaller);
+    const Scheme scheme = thresholdScheme(3, 4);
+    std::vector<MonoRaster> films = dealFilms(scheme, leftHalfBlack());
+    films.resize(filmCount);
+    if (lastFilmSmaller)
+        films.back() = MonoRaster(3 * 10, 3 * 10);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, revealFilms(scheme, numbers, films));
+}
+
+void TestSchemes::coveredFilmShowsItsCoverAndNothingElse_data()
+{
+    QTest::addColumn<int>("film");
+    QTest::newRow("film 1 shows the top half") << 0;
+    QTest::newRow("film 2 shows the squares") << 1;
+}
+
+void TestSchemes::coveredFilmShowsItsCoverAndNothingElse()
+{
+    QFETCH(int, film);
+    const MonoRaster secret = leftHalfBlack();
+    const MonoRaster covers[2] = {coverTopHalfBlack(), coverChequered()};
+    const auto films = dealCoveredFilms(secret, covers[0], covers[1]);
+    const MonoRaster &own = covers[film];
+    const MonoRaster &other = covers[1 - film];
+    for (bool black : {false, true}) {
+        const BlockSelection under = [&](int x, int y) { return own.isBlack(x, y) == black; };
+        QCOMPARE(blackFraction(films[film], CoveredSide, under), black ? 3.0 / 4 : 2.0 / 4);
+        // Under one colour of its own cover a film's blocks are all of one
+        // weight; their arrangement must not tell the secret or the other cover.
+        for (const MonoRaster *picture : {&secret, &other}) {
+            double p = 0;
+            QVERIFY2(alikeInsideAndOutside({films[film]}, CoveredSide, *picture, under, &p),
+                     qPrintable(QStringLiteral("%1 under %2 cover: p = %3")
+                                    .arg(picture == &secret ? "secret" : "other cover")
+                                    .arg(black ? "black" : "white")
+                                    .arg(p)));
+        }
+    }
+}
+
+void TestSchemes::coveredFilmsStackedShowTheSecret()
+{
+    const MonoRaster secret = randomPicture(5);
+    const auto films = dealCoveredFilms(secret, coverTopHalfBlack(), coverChequered());
+    const MonoRaster stack = stackShares(films[0], films[1]);
+    QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return secret.isBlack(x, y); }), 1.0);
+    QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return !secret.isBlack(x, y); }), 3.0 / 4);
+    QCOMPARE(revealCoveredFilms(films[0], films[1]), secret);
+}
+
+void TestSchemes::coveredFilmsOfPicturesOfOtherSizesAreRefused()
+{
+    const MonoRaster secret = leftHalfBlack();
+    const MonoRaster small(10, 10);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, small, secret));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, secret, small));
+}
+
+void TestSchemes::permutationsAreUniform_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count = 1; count <= 5; ++count)
+        QTest::addRow("%d items", count) << count;
+}
+
+// Every order of a few items equally often, within chance (p > 0.0001).
+void TestSchemes::permutationsAreUniform()
+{
+    QFETCH(int, count);
+    int orders = 1;
+    for (int i = 2; i <= count; ++i)
+        orders *= i;
+    const int draws = 500 * orders;
+    std::map<std::vector<int>, int> seen;
+    SecureRandom random;
+    for (int d = 0; d < draws; ++d) {
+        const auto order = random.permutation(count);
+        const std::vector<int> items(order.begin(), order.begin() + count);
+        std::vector<int> sorted = items;
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(sorted[i], i);
+        ++seen[items];
+    }
+    QCOMPARE(int(seen.size()), orders);
+    double statistic = 0;
+    for (const auto &[order, times] : seen)
+        statistic += (times - 500.0) * (times - 500.0) / 500.0;
+    const double p = chiSquarePValue(statistic, orders - 1);
+    QVERIFY2(orders == 1 || p > 1e-4, qPrintable(QStringLiteral("p = %1").arg(p)));
+}
+
+void TestSchemes::chiSquarePValuesMatchTheTables_data()
+{
+    // Critical values from printed chi-square tables.
+    QTest::addColumn<double>("statistic");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<double>("p");
+    QTest::newRow("1 degree, 3.841") << 3.841 << 1 << 0.05;
+    QTest::newRow("1 degree, 10.828") << 10.828 << 1 << 0.001;
+    QTest::newRow("5 degrees, 1.145") << 1.145 << 5 << 0.95;
+    QTest::newRow("10 degrees, 18.307") << 18.307 << 10 << 0.05;
+    QTest::newRow("35 degrees, 66.619") << 66.619 << 35 << 0.001;
+    QTest::newRow("100 degrees, 124.342") << 124.342 << 100 << 0.05;
+    QTest::newRow("100 degrees, 77.929") << 77.929 << 100 << 0.95;
+}
+
+void TestSchemes::chiSquarePValuesMatchTheTables()
+{
+    QFETCH(double, statistic);
+    QFETCH(int, degrees);
+    QFETCH(double, p);
+    const double computed = chiSquarePValue(statistic, degrees);
+    QVERIFY2(qAbs(computed - p) < p * 2e-3, qPrintable(QString::number(computed)));
+}
+
+QTEST_GUILESS_MAIN(TestSchemes)
+#include "test_schemes.moc"
