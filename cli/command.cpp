@@ -9,6 +9,18 @@
 #include <QSize>
 #include <cstdio>
 
+namespace {
+
+// "png", "png or bmp", "pdf, svg or png".
+QString alternatives(const QStringList &extensions)
+{
+    if (extensions.size() == 1)
+        return extensions.first();
+    return extensions.mid(0, extensions.size() - 1).join(QStringLiteral(", .")) + QStringLiteral(" or .") + extensions.last();
+}
+
+} // namespace
+
 Command::Command(const QString &synopsis, const QString &description)
     : synopsis(synopsis)
 {
@@ -16,7 +28,7 @@ Command::Command(const QString &synopsis, const QString &description)
     options.addHelpOption();
 }
 
-bool Command::parse(const QStringList &arguments, int positionals)
+bool Command::parse(const QStringList &arguments, int least, int most)
 {
     // QCommandLineParser skips the first argument as the program's name.
     if (!options.parse(QStringList{QStringLiteral("velunor-shares")} + arguments))
@@ -26,12 +38,12 @@ bool Command::parse(const QStringList &arguments, int positionals)
         std::fputs(qPrintable(QStringLiteral("Usage: velunor-shares %1").arg(synopsis) + help.mid(help.indexOf('\n'))), stdout);
         return false;
     }
-    if (options.positionalArguments().size() != positionals)
-        throw UsageError(QStringLiteral("%1 takes %2 file names, not %3: %4")
-                             .arg(synopsis.section(' ', 0, 0))
-                             .arg(positionals)
-                             .arg(options.positionalArguments().size())
-                             .arg(synopsis));
+    const int given = int(options.positionalArguments().size());
+    if (given < least || (most >= 0 && given > most)) {
+        const QString wanted = most < 0 ? QStringLiteral("%1 or more").arg(least)
+                                        : least == most ? QString::number(least) : QStringLiteral("%1 to %2").arg(least).arg(most);
+        throw UsageError(QStringLiteral("%1 takes %2 file names, not %3: %4").arg(synopsis.section(' ', 0, 0), wanted).arg(given).arg(synopsis));
+    }
     return true;
 }
 
@@ -54,8 +66,7 @@ QString Command::output(const QStringList &extensions) const
     if (file.isEmpty())
         throw UsageError(QStringLiteral("an output file is needed: -o FILE"));
     if (!extensions.contains(QFileInfo(file).suffix().toLower()))
-        throw UsageError(QStringLiteral("the output %1 must end in .%2 or .%3")
-                             .arg(file, extensions.mid(0, extensions.size() - 1).join(QStringLiteral(", .")), extensions.last()));
+        throw UsageError(QStringLiteral("the output %1 must end in .%2").arg(file, alternatives(extensions)));
     return file;
 }
 

@@ -28,9 +28,10 @@ public:
     Command(const QString &synopsis, const QString &description);
 
     QCommandLineParser &parser() { return options; }
-    // Parses the arguments after the subcommand's name. False when --help
-    // was asked for and has been printed.
-    bool parse(const QStringList &arguments, int positionals);
+    // Parses the arguments after the subcommand's name, which must name from
+    // `least` to `most` files (any number from `least` where most is -1).
+    // False when --help was asked for and has been printed.
+    bool parse(const QStringList &arguments, int least, int most);
 
     QString value(const QString &name) const { return options.value(name); }
     bool isSet(const QString &name) const { return options.isSet(name); }

@@ -11,3 +11,4 @@ int encodeCommand(const QStringList &arguments);
 int stackCommand(const QStringList &arguments);
 int revealCommand(const QStringList &arguments);
 int printCommand(const QStringList &arguments);
+int dealCommand(const QStringList &arguments);

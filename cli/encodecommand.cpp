@@ -17,12 +17,12 @@ int encodeCommand(const QStringList &arguments)
     addSecretOptions(command);
     command.addOutputOption();
     command.addPixelMmOption();
-    if (!command.parse(arguments, 0))
+    if (!command.parse(arguments, 0, 0))
         return 0;
     const QString output = command.output(ShareExtensions);
     checkSecretOptions(command);
     const double pixelMm = command.pixelMm();
-    checkNotAnInput(output, secretFiles(command));
+    checkNotAnInput(output, keyFile(command) + secretFiles(command));
     command.checkNewOutputs({output});
 
     const ShareFile key = keyShare(command);

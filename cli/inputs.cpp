@@ -67,9 +67,11 @@ void warnOfOneTone(double black)
                              "a darker picture or --invert may show more.\n", qPrintable(percent));
 }
 
-MonoRaster pictureSecret(const Command &command, const QSize &messageSize)
+} // namespace
+
+MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize)
 {
-    const QImage picture = readPicture(command.value(PictureOption), [&](const QSize &size) { return pictureArea(size, messageSize).size(); });
+    const QImage picture = readPicture(file, [&](const QSize &size) { return pictureArea(size, messageSize).size(); });
     Tones tones;
     tones.stretchLevels = !command.isSet(NoLevelsOption);
     tones.invert = command.isSet(InvertOption);
@@ -78,7 +80,9 @@ MonoRaster pictureSecret(const Command &command, const QSize &messageSize)
     return message;
 }
 
-MonoRaster textSecret(const Command &command, const QSize &messageSize)
+namespace {
+
+MonoRaster textSecret(const Command &command, const QSize &messageSize, const QSize &share)
 {
     const QString text = command.isSet(TextOption) ? command.value(TextOption) : readTextFile(command.value(TextFileOption), MaxTextFileBytes);
     const int pixels = textPixels(command);
@@ -86,7 +90,6 @@ MonoRaster textSecret(const Command &command, const QSize &messageSize)
     const FittedText fitted = fitText(text, layout);
     if (fitted.whole || command.isSet(CutOption))
         return textMessage(fitted, layout);
-    const QSize share = 2 * messageSize;
     if (fitted.lines.isEmpty())
         throw std::runtime_error(QStringLiteral("the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; "
                                                 "give a smaller --text-size or a larger key")
@@ -104,6 +107,11 @@ void addKeyOption(Command &command)
 {
     command.parser().addOption({KeyOption, QStringLiteral("Encodes with the key share in FILE instead of the public built-in one."),
                                 QStringLiteral("FILE")});
+}
+
+QStringList keyFile(const Command &command)
+{
+    return command.isSet(KeyOption) ? QStringList{command.value(KeyOption)} : QStringList();
 }
 
 ShareFile keyShare(const Command &command)
@@ -139,7 +147,7 @@ void addSecretOptions(Command &command)
 QStringList secretFiles(const Command &command)
 {
     QStringList files;
-    for (const QString &option : {KeyOption, TextFileOption, PictureOption})
+    for (const QString &option : {TextFileOption, PictureOption})
         if (command.isSet(option))
             files << command.value(option);
     return files;
@@ -153,27 +161,42 @@ QString secretOptionGiven(const Command &command)
     return {};
 }
 
-void checkSecretOptions(const Command &command)
+void checkSecretOptions(const Command &command, bool coverPictures)
 {
     if (command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption) != 1)
         throw UsageError(QStringLiteral("give the secret once: --text, --text-file or --picture"));
     const bool picture = command.isSet(PictureOption);
-    for (const QString &option : picture ? TextOptions : PictureOptions)
+    for (const QString &option : picture ? TextOptions : coverPictures ? QStringList() : PictureOptions)
         if (command.isSet(option))
             throw UsageError(QStringLiteral("--%1 means nothing for a %2 secret").arg(option, picture ? QStringLiteral("picture") : QStringLiteral("text")));
     dither(command);
     textPixels(command);
 }
 
-MonoRaster secretMessage(const Command &command, const QSize &keySize)
+MonoRaster secretMessage(const Command &command, const QSize &shareSize, int side)
 {
     checkSecretOptions(command);
-    const QSize messageSize = keySize / 2;
+    const QSize messageSize = shareSize / side;
     const MonoRaster message = command.isSet(PictureOption)
-                                   ? pictureSecret(command, messageSize)
-                                   : textSecret(command, messageSize);
+                                   ? ditheredPicture(command, command.value(PictureOption), messageSize)
+                                   : textSecret(command, messageSize, shareSize);
     if (message.blackCount() == 0)
         throw std::runtime_error("the secret is empty: nothing of it is black, so share 2 would equal the key share and "
                                  "their stack would show nothing");
     return message;
+}
+
+QList<ShareFile> readInputShares(const Command &command, const QString &output)
+{
+    checkNotAnInput(output, command.positional());
+    command.checkNewOutputs({output});
+    QList<ShareFile> shares;
+    for (const QString &file : command.positional())
+        shares << readShareFile(file);
+    return shares;
+}
+
+double pixelMmOf(const ShareFile &share)
+{
+    return share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 class Command;
@@ -12,18 +13,32 @@ struct ShareFile;
 // built into Velunor, with a warning that it is public.
 void addKeyOption(Command &command);
 ShareFile keyShare(const Command &command);
+// The key file given, if any, so that no output replaces it.
+QStringList keyFile(const Command &command);
 
 // The secret: --text, --text-file or --picture, with --text-size and --cut
 // for a text and --dither, --no-levels and --invert for a picture.
 void addSecretOptions(Command &command);
 // The first of them that is given, or empty; and that they are given
 // right, before any file is read: one secret, and only the options that
-// shape its kind.
+// shape its kind (or pictures of covers, where there are some).
 QString secretOptionGiven(const Command &command);
-void checkSecretOptions(const Command &command);
-// The message raster of the secret for a key share of the given size.
+void checkSecretOptions(const Command &command, bool coverPictures = false);
+// The message raster of the secret for a share of the given size, one
+// message pixel for each block of side × side pixels.
 // Throws std::runtime_error for a text that does not fit (unless --cut)
 // and for a secret with nothing black.
-MonoRaster secretMessage(const Command &command, const QSize &keySize);
+MonoRaster secretMessage(const Command &command, const QSize &shareSize, int side = 2);
+// The picture in `file` as a message raster of that size, dithered as the
+// picture options say, with a warning where it is nearly one tone.
+MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize);
+
 // The files the secret options read, so that no output replaces one.
 QStringList secretFiles(const Command &command);
+
+// The shares named on the command line, none of them the output, which
+// must not exist unless --force is given.
+QList<ShareFile> readInputShares(const Command &command, const QString &output);
+
+// The share's pixel size, or the default where its file does not tell.
+double pixelMmOf(const ShareFile &share);

@@ -16,7 +16,7 @@ int keyCommand(const QStringList &arguments)
     command.parser().addOption({QStringLiteral("size"), QStringLiteral("The share's size in pixels (default 400x200)."),
                                 QStringLiteral("WxH"), QStringLiteral("400x200")});
     command.addPixelMmOption();
-    if (!command.parse(arguments, 0))
+    if (!command.parse(arguments, 0, 0))
         return 0;
     const QString output = command.output(ShareExtensions);
     const QSize size = parseShareSize(command.value(QStringLiteral("size")), QStringLiteral("--size"));

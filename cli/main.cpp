@@ -21,6 +21,7 @@ const std::map<QString, Subcommand> Subcommands = {
     {QStringLiteral("stack"), stackCommand},
     {QStringLiteral("reveal"), revealCommand},
     {QStringLiteral("print"), printCommand},
+    {QStringLiteral("deal"), dealCommand},
 };
 
 int run(const QStringList &arguments)
@@ -33,10 +34,11 @@ int run(const QStringList &arguments)
         "  encode  encodes a secret text or picture into share 2\n"
         "  stack   lays one share over another\n"
         "  reveal  writes the secret two shares hide\n"
-        "  print   writes print sheets at true size for film"));
+        "  print   writes print sheets at true size for film\n"
+        "  deal    deals a secret onto a set of films, any k of which show it"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal or print"));
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print or deal"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -46,7 +48,7 @@ int run(const QStringList &arguments)
         parser.showHelp(0);
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
-        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal or print"));
+        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal, print or deal"));
     const auto subcommand = Subcommands.find(rest.first());
     if (subcommand == Subcommands.end())
         throw UsageError(QStringLiteral("unknown subcommand '%1'").arg(rest.first()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "films.h"
 #include "fingerprint.h"
 #include "inputs.h"
 #include "shareencoder.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QSize>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -59,29 +61,139 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
     return share2.pixels;
 }
 
-// The sheets of the pair. A sheet that cannot be laid out is the command
-// line's fault where it chose the pixel size, the ink spread or the paper,
-// else the key file's, whose pixel size does not fit A4.
-SheetSet pairFor(const Command &command, const ShareFile &key, const SheetOptions &options)
+// The sheets that `make` lays out. A sheet that cannot be laid out is the
+// command line's fault where it chose the pixel size, the ink spread or the
+// paper, else that of the file whose pixel size does not fit A4.
+SheetSet laidOut(const Command &command, const QString &file, double pixelMm, const std::function<SheetSet()> &make)
 {
     try {
-        return pairSheets(key.pixels, share2For(command, key), options, QDate::currentDate());
+        return make();
     } catch (const SheetError &error) {
         const QString why = QString::fromUtf8(error.what());
         const bool chosen = command.isSet(QStringLiteral("pixel-mm")) || command.isSet(QStringLiteral("ink-spread"))
                          || command.isSet(QStringLiteral("page"));
-        if (chosen || !command.isSet(QStringLiteral("key")))
+        if (chosen || file.isEmpty())
             throw UsageError(why);
-        throw FileError(command.value(QStringLiteral("key")),
-                        QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(options.pixelMm).arg(why));
+        throw FileError(file, QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(why));
     }
+}
+
+// What every print asks for: the output and its kind, PNG's resolution,
+// and the paper, mirroring and ink spread of the sheets.
+struct SheetRequest
+{
+    QString output;
+    QString kind; // pdf, svg or png
+    int dpi = 0;
+    SheetOptions options;
+};
+
+SheetRequest sheetRequest(const Command &command)
+{
+    SheetRequest request;
+    request.output = command.output(SheetExtensions);
+    request.kind = QFileInfo(request.output).suffix().toLower();
+    request.dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
+    request.options.page = pageNamed(command.value(QStringLiteral("page")));
+    request.options.mirror = command.isSet(QStringLiteral("mirror"));
+    request.options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
+    return request;
+}
+
+// The pixel size: --pixel-mm, else the file's own, else the default.
+double pixelMmFor(const Command &command, const ShareFile &share)
+{
+    return command.isSet(QStringLiteral("pixel-mm")) || share.pixelMm <= 0 ? command.pixelMm() : share.pixelMm;
+}
+
+// Refuses, before any work, outputs that would replace an input or, without --force, any file.
+void checkOutputs(const Command &command, const SheetRequest &request, int pages, const QStringList &inputs)
+{
+    const QStringList outputs = sheetFiles(request.output, pages);
+    for (const QString &file : outputs)
+        checkNotAnInput(file, inputs);
+    command.checkNewOutputs(outputs);
+}
+
+void writeSheets(const Command &command, const SheetRequest &request, const SheetSet &sheets)
+{
+    if (request.options.pixelMm < SmallestCrispPixelMm)
+        std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
+                             "toner spread will fill the white pixels; %g mm or more prints well.\n",
+                     request.options.pixelMm, SmallestCrispPixelMm);
+    if (request.kind == QLatin1String("pdf"))
+        writeSheetsPdf(request.output, sheets, command.existing());
+    else if (request.kind == QLatin1String("svg"))
+        writeSheetsSvg(request.output, sheets, command.existing());
+    else
+        writeSheetsPng(request.output, sheets, request.dpi, command.existing());
+}
+
+int printPair(const Command &command)
+{
+    if (!command.positional().isEmpty())
+        throw UsageError(QStringLiteral("print takes file names only with --films"));
+    SheetRequest request = sheetRequest(command);
+    const QList<int> pages = pagesFor(command.value(QStringLiteral("only")));
+    command.pixelMm();
+    QStringList inputs = keyFile(command) + secretFiles(command);
+    if (command.isSet(QStringLiteral("share2"))) {
+        const QString secretOption = secretOptionGiven(command);
+        if (!secretOption.isEmpty())
+            throw UsageError(QStringLiteral("--%1 means nothing with --share2, which is printed as it is").arg(secretOption));
+        inputs << command.value(QStringLiteral("share2"));
+    } else {
+        checkSecretOptions(command);
+    }
+    checkOutputs(command, request, int(pages.size()), inputs);
+
+    const ShareFile key = keyShare(command);
+    request.options.pixelMm = pixelMmFor(command, key);
+    SheetSet sheets = laidOut(command, keyFile(command).value(0), request.options.pixelMm, [&] {
+        return pairSheets(key.pixels, share2For(command, key), request.options, QDate::currentDate());
+    });
+    const QList<SheetPage> both = sheets.pages;
+    sheets.pages.clear();
+    for (const int page : pages)
+        sheets.pages << both[page];
+    writeSheets(command, request, sheets);
+    say(QStringLiteral("sheets of key share %1").arg(fingerprint(key.pixels)));
+    return 0;
+}
+
+int printFilms(const Command &command)
+{
+    for (const QString &option : {QStringLiteral("key"), QStringLiteral("share2"), QStringLiteral("only")})
+        if (command.isSet(option))
+            throw UsageError(QStringLiteral("--%1 means nothing with --films").arg(option));
+    const QString secretOption = secretOptionGiven(command);
+    if (!secretOption.isEmpty())
+        throw UsageError(QStringLiteral("--%1 means nothing with --films, which are printed as they are").arg(secretOption));
+    if (command.positional().isEmpty())
+        throw UsageError(QStringLiteral("--films prints the films named after the options, and none is named"));
+    SheetRequest request = sheetRequest(command);
+    command.pixelMm();
+    checkOutputs(command, request, int(command.positional().size()), command.positional());
+
+    QList<ShareFile> shares;
+    for (const QString &file : command.positional())
+        shares << readShareFile(file);
+    if (!anyFilm(shares))
+        throw FileError(command.positional().constFirst(), QStringLiteral("it is no film of a set; --films prints films"));
+    const Films films = filmsOfOneSet(shares, command.positional());
+    request.options.pixelMm = pixelMmFor(command, shares.constFirst());
+    const SheetSet sheets = laidOut(command, command.positional().constFirst(), request.options.pixelMm,
+                                    [&] { return filmSheets(shares, request.options, QDate::currentDate()); });
+    writeSheets(command, request, sheets);
+    say(QStringLiteral("sheets of %1").arg(filmsNamed(films)));
+    return 0;
 }
 
 } // namespace
 
 int printCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("print [--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) -o FILE "
+    Command command(QStringLiteral("print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
                                    "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
                                    "[--only key|share2] [--force]"),
                     QStringLiteral("Writes print sheets at true size for a key share and its share 2, one page each, with "
@@ -99,49 +211,9 @@ int printCommand(const QStringList &arguments)
                       QStringLiteral("MM"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("dpi"), QStringLiteral("The resolution of PNG pages (default 600)."), QStringLiteral("N"), QStringLiteral("600")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
-    if (!command.parse(arguments, 0))
+    parser.addOption({QStringLiteral("films"), QStringLiteral("Prints the films of a set named after the options instead, a page each "
+                                                              "in their order, the first the one the others are laid on.")});
+    if (!command.parse(arguments, 0, -1))
         return 0;
-
-    const QString output = command.output(SheetExtensions);
-    const QString kind = QFileInfo(output).suffix().toLower();
-    const QList<int> pages = pagesFor(command.value(QStringLiteral("only")));
-    const int dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
-    SheetOptions options;
-    options.page = pageNamed(command.value(QStringLiteral("page")));
-    options.mirror = command.isSet(QStringLiteral("mirror"));
-    options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
-    const double pixelMm = command.pixelMm();
-    QStringList inputs = secretFiles(command);
-    if (command.isSet(QStringLiteral("share2"))) {
-        const QString secretOption = secretOptionGiven(command);
-        if (!secretOption.isEmpty())
-            throw UsageError(QStringLiteral("--%1 means nothing with --share2, which is printed as it is").arg(secretOption));
-        inputs << command.value(QStringLiteral("share2"));
-    } else {
-        checkSecretOptions(command);
-    }
-    const QStringList outputs = sheetFiles(output, int(pages.size()));
-    for (const QString &file : outputs)
-        checkNotAnInput(file, inputs);
-    command.checkNewOutputs(outputs);
-
-    const ShareFile key = keyShare(command);
-    options.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
-    SheetSet sheets = pairFor(command, key, options);
-    const QList<SheetPage> both = sheets.pages;
-    sheets.pages.clear();
-    for (const int page : pages)
-        sheets.pages << both[page];
-    if (options.pixelMm < SmallestCrispPixelMm)
-        std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
-                             "toner spread will fill the white pixels; %g mm or more prints well.\n",
-                     options.pixelMm, SmallestCrispPixelMm);
-    if (kind == QLatin1String("pdf"))
-        writeSheetsPdf(output, sheets, command.existing());
-    else if (kind == QLatin1String("svg"))
-        writeSheetsSvg(output, sheets, command.existing());
-    else
-        writeSheetsPng(output, sheets, dpi, command.existing());
-    say(QStringLiteral("sheets of key share %1").arg(fingerprint(key.pixels)));
-    return 0;
+    return command.isSet(QStringLiteral("films")) ? printFilms(command) : printPair(command);
 }

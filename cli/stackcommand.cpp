@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "films.h"
 #include "fingerprint.h"
+#include "inputs.h"
 #include "monopicture.h"
 #include "sharefile.h"
 #include "sharestack.h"
@@ -69,57 +71,40 @@ QString whatTheStackShows(const ShareFile &a, const ShareFile &b, QPoint offset)
     return line;
 }
 
-double pixelMmOf(const ShareFile &share)
+// What the stack of films of one set shows.
+QString whatTheFilmsShow(const Films &films)
 {
-    return share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm;
-}
-
-// The two shares named on the command line; the output is neither.
-std::pair<ShareFile, ShareFile> readPair(const Command &command, const QString &output)
-{
-    checkNotAnInput(output, command.positional());
-    command.checkNewOutputs({output});
-    return {readShareFile(command.positional()[0]), readShareFile(command.positional()[1])};
+    return filmsNamed(films) + (showTheSecret(films) ? QStringLiteral(": the secret shows") : QStringLiteral(": too few, it shows nothing"));
 }
 
 } // namespace
 
 int stackCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("stack A B -o FILE [--offset DX,DY] [--force]"),
-                    QStringLiteral("Lays share B over share A as clear film over a print: a pixel is black where either is."));
+    Command command(QStringLiteral("stack A B [C ...] -o FILE [--offset DX,DY] [--force]"),
+                    QStringLiteral("Lays share B over share A as clear film over a print: a pixel is black where either is. "
+                                   "Films of a set stack any number at a time."));
     command.addOutputOption();
     command.parser().addOption({QStringLiteral("offset"), QStringLiteral("Shifts B by DX,DY pixels (default 0,0)."),
                                 QStringLiteral("DX,DY"), QStringLiteral("0,0")});
-    if (!command.parse(arguments, 2))
+    if (!command.parse(arguments, 2, -1))
         return 0;
     const QString output = command.output(ShareExtensions);
     const QPoint offset = parseOffset(command.value(QStringLiteral("offset")));
-    const auto [a, b] = readPair(command, output);
+    const QList<ShareFile> shares = readInputShares(command, output);
+    if (anyFilm(shares)) {
+        if (command.isSet(QStringLiteral("offset")))
+            throw UsageError(QStringLiteral("--offset shifts share B of a key share and its share 2; films of a set stack aligned"));
+        const Films films = filmsOfOneSet(shares, command.positional());
+        writeMonoPicture(output, stackFilms(films), pixelMmOf(shares.constFirst()), command.existing());
+        say(whatTheFilmsShow(films));
+        return 0;
+    }
+    if (shares.size() != 2)
+        throw UsageError(QStringLiteral("only films of a set stack more than two at a time"));
+    const ShareFile &a = shares[0];
+    const ShareFile &b = shares[1];
     writeMonoPicture(output, stackShares(a.pixels, b.pixels, offset), pixelMmOf(a), command.existing());
     say(whatTheStackShows(a, b, offset));
-    return 0;
-}
-
-int revealCommand(const QStringList &arguments)
-{
-    Command command(QStringLiteral("reveal A B -o FILE [--force]"),
-                    QStringLiteral("Writes the secret that shares A and B hide, exactly: a pixel for each block, "
-                                   "black where the two blocks differ."));
-    command.addOutputOption();
-    if (!command.parse(arguments, 2))
-        return 0;
-    const QString output = command.output(ShareExtensions);
-    const auto [a, b] = readPair(command, output);
-    const QString nameA = command.positional()[0];
-    const QString nameB = command.positional()[1];
-    if (a.pixels.width() != b.pixels.width() || a.pixels.height() != b.pixels.height())
-        throw FileError(nameB, QStringLiteral("it is %1 × %2 pixels, but %3 is %4 × %5: only shares of one size hide a secret together")
-                                   .arg(b.pixels.width()).arg(b.pixels.height()).arg(nameA)
-                                   .arg(a.pixels.width()).arg(a.pixels.height()));
-    if (fingerprint(a.pixels) != fingerprint(b.pixels))
-        throw FileError(nameB, QStringLiteral("it belongs to the key %1, but %2 to the key %3: shares of different keys hide nothing together")
-                                   .arg(fingerprint(b.pixels), nameA, fingerprint(a.pixels)));
-    writeMonoPicture(output, revealSecret(a.pixels, b.pixels), 2 * pixelMmOf(a), command.existing());
     return 0;
 }

@@ -7,10 +7,12 @@
 #include "patterns.h"
 #include "monopicture.h"
 #include "pngchunks.h"
+#include "scheme.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -19,6 +21,13 @@ namespace {
 const QString KindKey = QStringLiteral("Velunor share");
 const QString KindKeyShare = QStringLiteral("key share");
 const QString KindShare2 = QStringLiteral("share 2");
+const QString KindFilm = QStringLiteral("film");
+// And which film of which set a film is: "2 of 5", "3 of 5" or "2 of 2
+// covered", and the set's fingerprint.
+const QString FilmKey = QStringLiteral("Velunor film");
+const QString SetKey = QStringLiteral("Velunor set");
+const QString SetFingerprintKey = QStringLiteral("Velunor set fingerprint");
+const QString Covered = QStringLiteral(" covered");
 
 constexpr double MillimetresPerMetre = 1000;
 // QImageReader refuses to allocate more for one picture: a 4000 × 4000 share
@@ -38,14 +47,17 @@ QByteArray checkPictureFormat(QImageReader &reader, const QString &name)
     return format;
 }
 
-void checkSize(const QSize &size, const QString &name)
+// A film of 3 × 3 blocks may be odd; every other share is even.
+void checkSize(const QSize &size, const QString &name, bool oddAllowed)
 {
     if (!size.isValid())
         throw FileError(name, QStringLiteral("its header is truncated or corrupt"));
-    if (!isShareSize(size.width(), size.height()))
-        throw FileError(name, QStringLiteral("it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, both even")
+    const QSize even = oddAllowed ? size + QSize(size.width() % 2, size.height() % 2) : size;
+    if (!isShareSize(even.width(), even.height()) || even.width() > MaxShareSide || even.height() > MaxShareSide)
+        throw FileError(name, QStringLiteral("it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, %3")
                                   .arg(size.width())
-                                  .arg(size.height()));
+                                  .arg(size.height())
+                                  .arg(oddAllowed ? QStringLiteral("a whole number of blocks") : QStringLiteral("both even")));
 }
 
 // Whether a channel of the picture has more than 8 bits, as in a 16-bit PNG.
@@ -105,6 +117,70 @@ void checkBlocks(const MonoRaster &pixels, const QString &name)
                                   .arg(2 * strange.y()));
 }
 
+bool isThresholdSet(int k, int n)
+{
+    try {
+        thresholdScheme(k, n);
+        return true;
+    } catch (const std::invalid_argument &) {
+        return false;
+    }
+}
+
+// The numbers of black pixels that the blocks of the film have: a block of
+// a covered film has 2 under a white cover pixel and 3 under a black one.
+QList<int> filmBlockWeights(const FilmOfSet &film)
+{
+    if (film.covered)
+        return {2, 3};
+    const Scheme scheme = thresholdScheme(film.k, film.n);
+    const int row = film.number - 1;
+    return {int(qPopulationCount(scheme.white[row])), int(qPopulationCount(scheme.black[row]))};
+}
+
+// Which film of which set the picture's entries say it is; throws where
+// they name no set Velunor makes.
+FilmOfSet filmOf(const QImage &picture, const QString &name)
+{
+    FilmOfSet film;
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^(\\d) of (\\d)$")).match(picture.text(FilmKey));
+    const QRegularExpressionMatch set = QRegularExpression(QStringLiteral("^(\\d) of (\\d)( covered)?$")).match(picture.text(SetKey));
+    film.set = picture.text(SetFingerprintKey);
+    const bool named = number.hasMatch() && set.hasMatch() && number.captured(2) == set.captured(2) && !film.set.isEmpty();
+    if (named) {
+        film.number = number.captured(1).toInt();
+        film.k = set.captured(1).toInt();
+        film.n = set.captured(2).toInt();
+        film.covered = set.hasCaptured(3);
+    }
+    const bool known = film.covered ? film.k == 2 && film.n == 2 : isThresholdSet(film.k, film.n);
+    if (!named || !known || film.number < 1 || film.number > film.n)
+        throw FileError(name, QStringLiteral("it says it is a film, but not of which set Velunor makes (\"%1\", \"%2\")")
+                                  .arg(picture.text(FilmKey), picture.text(SetKey)));
+    return film;
+}
+
+// Every block of a film has as many black pixels as its set gives a block
+// of that film: a film with any other could tell something of the secret.
+void checkFilmBlocks(const ShareFile &share, const QString &name)
+{
+    const int side = blockSide(share.film);
+    const MonoRaster &pixels = share.pixels;
+    if (pixels.width() % side != 0 || pixels.height() % side != 0)
+        throw FileError(name, QStringLiteral("it is %1 × %2 pixels, not a whole number of its blocks of %3 × %3")
+                                  .arg(pixels.width()).arg(pixels.height()).arg(side));
+    const QList<int> allowed = filmBlockWeights(share.film);
+    for (int by = 0; by < pixels.height(); by += side)
+        for (int bx = 0; bx < pixels.width(); bx += side) {
+            int black = 0;
+            for (int d = 0; d < side * side; ++d)
+                black += pixels.isBlack(bx + d % side, by + d / side);
+            if (!allowed.contains(black))
+                throw FileError(name, QStringLiteral("its block at pixel (%1, %2) has %3 black pixels, which no block of its film has")
+                                          .arg(bx).arg(by).arg(black));
+        }
+}
+
 ShareFile readPicture(const QByteArray &data, const QString &name)
 {
     checkPngChunks(data, name);
@@ -114,19 +190,28 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMb);
     const bool bmp = checkPictureFormat(reader, name) == "bmp";
+    // The text entries come before the pixels in a film that Velunor wrote.
+    const bool film = !bmp && reader.text(KindKey) == KindFilm;
     // Qt gives a BMP stored top-down a negative height.
-    checkSize(bmp ? bmpSize(data) : reader.size(), name);
+    checkSize(bmp ? bmpSize(data) : reader.size(), name, film);
     checkBmpPixels(data, name);
     QImage picture;
     if (!reader.read(&picture))
         throw FileError(name, QStringLiteral("it is truncated or corrupt (%1)").arg(reader.errorString()));
-    checkSize(picture.size(), name);
+    checkSize(picture.size(), name, film);
 
     ShareFile share;
     share.pixels = monoPixels(picture, name);
-    checkBlocks(share.pixels, name);
     const QString kind = picture.text(KindKey);
-    share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
+    if (kind == KindFilm) {
+        share.kind = ShareKind::Film;
+        share.film = filmOf(picture, name);
+        checkFilmBlocks(share, name);
+    } else {
+        checkSize(picture.size(), name, false);
+        checkBlocks(share.pixels, name);
+        share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
+    }
     // A resolution that gives no sensible pixel size counts as none.
     const double pixelMm = picture.dotsPerMeterX() > 0 ? MillimetresPerMetre / picture.dotsPerMeterX() : 0;
     if (pixelMm >= MinPixelMm && pixelMm <= MaxPixelMm)
@@ -134,15 +219,37 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     return share;
 }
 
+// The text entries that say what a share is.
+QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
+{
+    switch (share.kind) {
+    case ShareKind::Unknown:
+        return {};
+    case ShareKind::Key:
+        return {{KindKey, KindKeyShare}};
+    case ShareKind::Share2:
+        return {{KindKey, KindShare2}};
+    case ShareKind::Film:
+        break;
+    }
+    const FilmOfSet &film = share.film;
+    return {{KindKey, KindFilm},
+            {FilmKey, QStringLiteral("%1 of %2").arg(film.number).arg(film.n)},
+            {SetKey, QStringLiteral("%1 of %2").arg(film.k).arg(film.n) + (film.covered ? Covered : QString())},
+            {SetFingerprintKey, film.set}};
+}
+
 QImage shareImage(const ShareFile &share)
 {
-    QList<QPair<QString, QString>> texts;
-    if (share.kind != ShareKind::Unknown)
-        texts.append({KindKey, share.kind == ShareKind::Key ? KindKeyShare : KindShare2});
-    return monoImage(share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, texts);
+    return monoImage(share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, shareTexts(share));
 }
 
 } // namespace
+
+int blockSide(const FilmOfSet &film)
+{
+    return film.covered ? CoveredSide : thresholdScheme(film.k, film.n).side;
+}
 
 ShareFile readShare(const QByteArray &data, const QString &name)
 {
@@ -174,6 +281,8 @@ ShareFile readKeyShareFile(const QString &path)
     ShareFile key = readShareFile(path);
     if (key.kind == ShareKind::Share2)
         throw FileError(path, QStringLiteral("it is a share 2, not a key share"));
+    if (key.kind == ShareKind::Film)
+        throw FileError(path, QStringLiteral("it is a film of a set, not a key share"));
     key.kind = ShareKind::Key;
     return key;
 }

@@ -17,3 +17,8 @@ class QString;
 // fingerprint of all the key's pixels would let whoever holds share 2 test
 // guesses of the secret by flipping its blocks back.
 QString fingerprint(const MonoRaster &share);
+
+// A new fingerprint for a set of films, in the same form: random, from the
+// secure source, so that it tells nothing of the secret. Films of a set
+// share no border, so it is written into each of them.
+QString newSetFingerprint();

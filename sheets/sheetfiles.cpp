@@ -36,6 +36,20 @@ SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const 
             {QStringLiteral("Key fingerprint: %1").arg(fingerprint(keyShare)), date}};
 }
 
+SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, const QDate &date)
+{
+    const ShareFile &first = films.constFirst();
+    SheetSet sheets{sheetLayout(first.pixels.width(), first.pixels.height(), options), {},
+                    {QStringLiteral("Set fingerprint: %1").arg(first.film.set), date}};
+    for (const ShareFile &film : films) {
+        const FilmOfSet &of = film.film;
+        const QString shows = of.covered ? QStringLiteral("both show the secret") : QStringLiteral("any %1 show the secret").arg(of.k);
+        sheets.pages.append({film.pixels, sheets.pages.isEmpty() ? SheetRole::Base : SheetRole::Overlay,
+                             QStringLiteral("Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows)});
+    }
+    return sheets;
+}
+
 QStringList sheetFiles(const QString &path, int pages)
 {
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) || pages == 1)

@@ -3,6 +3,7 @@
 
 #include "monoraster.h"
 #include "outputfiles.h"
+#include "sharefile.h"
 #include "sheet.h"
 
 #include <QList>
@@ -20,6 +21,12 @@ struct SheetSet
 // "Bild 2", labelled with the key's fingerprint and the date. Throws
 // SheetError as sheetLayout does.
 SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date);
+
+// The sheets of films of one set, in the order given, the first the one
+// that the others are laid on: "Film 2 of 5 · any 3 show the secret",
+// labelled with the set's fingerprint and the date. Throws SheetError as
+// sheetLayout does.
+SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, const QDate &date);
 
 // Writes the pages, each as drawSheet draws it, whole or not at all; throws
 // FileError. An existing file is replaced only where `existing` says so. A

@@ -4,6 +4,7 @@
 #include "messageraster.h"
 #include "pictures.h"
 #include "sharefile.h"
+#include "sharescommand.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,27 +17,7 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 const QString Secret = QStringLiteral("Kaffee wird zu Satz");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-}
 
 // A PNG chunk with its length and CRC-32, computed bit by bit.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
@@ -100,6 +81,9 @@ private slots:
     void badInputChangesNoFile();
     void helpAndVersion();
     void manualListsEveryOption();
+    void filmsSayWhatTheyShow_data();
+    void filmsSayWhatTheyShow();
+    void printedFilmsAreLabelled();
     void forceReplacesWithANewFile_data();
     void forceReplacesWithANewFile();
     void printWarnsOfPixelsTonerFills();
@@ -113,13 +97,7 @@ private:
 
 Run TestCli::shares(const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder.path());
-    process.start(QStringLiteral(VELUNOR_SHARES_BINARY), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("velunor-shares %s did not finish", qPrintable(arguments.join(' ')));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return runShares(folder.path(), arguments);
 }
 
 void TestCli::initTestCase()
@@ -156,6 +134,8 @@ void TestCli::initTestCase()
     writeBytes(path("latin1.txt"), QByteArray("Gr\xf6\xdf" "e"));
     writeBytes(path("page-1.png"), "the page printed before");
     QVERIFY(QDir(folder.path()).mkdir("page-2.png"));
+    QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "set.png"}).status, 0);
+    QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "other-set.png"}).status, 0);
     QImage strange = share;
     strange.setPixel(1, 0, qRgb(0, 0, 0));
     strange.setPixel(0, 0, qRgb(0, 0, 0));
@@ -411,7 +391,41 @@ void TestCli::badInputChangesNoFile_data()
                                                                    << 1 << "coarse-key.png: its pixels of 2 mm do not fit the paper" << "out.pdf";
     QTest::newRow("print: pixels too small") << printWith({"--pixel-mm", "0.01"}) << 2 << "--pixel-mm takes a number from" << "out.pdf";
     QTest::newRow("print: pixels too large") << printWith({"--pixel-mm", "50"}) << 2 << "--pixel-mm takes a number from" << "out.pdf";
-    QTest::newRow("one share to stack") << QStringList{"stack", "key.png", "-o", "out.png"} << 2 << "stack takes 2 file names" << "out.png";
+    // Sets of films.
+    const auto dealWith = [](const QStringList &options) {
+        return QStringList{"deal", "--text", "x", "-o", "film.png"} + options;
+    };
+    QTest::newRow("deal: k over n") << dealWith({"--k", "4", "--n", "3"}) << 2
+                                   << "there is no 4 of 3 set; Velunor makes these sets: 2 of 2 to 9, 3 of 3 to 5, 4 of 4" << "film-1.png";
+    QTest::newRow("deal: k under 2") << dealWith({"--k", "1", "--n", "3"}) << 2 << "there is no 1 of 3 set" << "film-1.png";
+    QTest::newRow("deal: a set no scheme makes") << dealWith({"--k", "4", "--n", "6"}) << 2 << "there is no 4 of 6 set" << "film-1.png";
+    QTest::newRow("deal: covers for three films") << dealWith({"--k", "2", "--n", "3", "--covers", "disc.png,disc.png"}) << 2
+                                                 << "--covers makes a pair of films: --k 2 --n 2, not 2 of 3" << "film-1.png";
+    QTest::newRow("deal: one cover") << dealWith({"--k", "2", "--n", "2", "--covers", "disc.png"}) << 2
+                                    << "--covers takes a picture for each of the two films" << "film-1.png";
+    QTest::newRow("deal: a cover that cannot be read") << dealWith({"--k", "2", "--n", "2", "--covers", "missing.png,disc.png"}) << 1
+                                                      << "missing.png: it cannot be read" << "film-1.png";
+    QTest::newRow("deal: a size of part blocks") << dealWith({"--k", "3", "--n", "4", "--size", "400x200"}) << 2
+                                                << "--size takes WIDTHxHEIGHT in pixels from 8 to 4000, each a multiple of the set's blocks of 3 × 3, not '400x200'" << "film-1.png";
+    QTest::newRow("deal: onto a film") << QStringList{"deal", "--k", "3", "--n", "5", "--text", "x", "-o", "set.png"} << 1
+                                      << "set-1.png: it exists" << "set-1.png";
+    QTest::newRow("deal: films as BMP") << QStringList{"deal", "--k", "2", "--n", "3", "--text", "x", "-o", "film.bmp"} << 2
+                                       << "the output film.bmp must end in .png" << "film-1.bmp";
+    QTest::newRow("stack: films of two sets") << QStringList{"stack", "set-1.png", "other-set-2.png", "set-3.png", "-o", "out.png"} << 1
+                                             << "other-set-2.png: it is a film of a 3-of-5 set" << "out.png";
+    QTest::newRow("stack: a film twice") << QStringList{"stack", "set-1.png", "set-2.png", "set-1.png", "-o", "out.png"} << 1
+                                        << "set-1.png: it is film 1 again: each film of a set counts once" << "out.png";
+    QTest::newRow("stack: a film and a key") << QStringList{"stack", "set-1.png", "key.png", "-o", "out.png"} << 1
+                                            << "key.png: it is no film of a set, but set-1.png is" << "out.png";
+    QTest::newRow("reveal: too few films") << QStringList{"reveal", "set-2.png", "set-5.png", "-o", "out.png"} << 1
+                                          << "films 2, 5 of a 3-of-5 set are too few to reveal the secret: any 3 of its films show it" << "out.png";
+    QTest::newRow("print: films of two sets") << QStringList{"print", "--films", "set-1.png", "other-set-2.png", "-o", "out.pdf"} << 1
+                                             << "other-set-2.png: it is a film of a 3-of-5 set" << "out.pdf";
+    QTest::newRow("print: films too large for A4") << QStringList{"print", "--films", "set-1.png", "-o", "out.pdf"} << 1
+                                                  << "set-1.png: its pixels of 0.4 mm do not fit the paper: a share of 600 × 300 pixels" << "out.pdf";
+    QTest::newRow("print: films and a key") << QStringList{"print", "--films", "set-1.png", "--key", "key.png", "-o", "out.pdf"} << 2
+                                           << "--key means nothing with --films" << "out.pdf";
+    QTest::newRow("one share to stack") << QStringList{"stack", "key.png", "-o", "out.png"} << 2 << "stack takes 2 or more file names, not 1" << "out.png";
 }
 
 void TestCli::badInputChangesNoFile()
@@ -438,7 +452,7 @@ void TestCli::helpAndVersion()
     const Run help = shares({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains("encode"));
-    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print"}) {
+    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print", "deal"}) {
         const Run sub = shares({subcommand, "--help"});
         QCOMPARE(sub.status, 0);
         QVERIFY2(sub.out.startsWith(QStringLiteral("Usage: velunor-shares ") + subcommand), qPrintable(sub.out));
@@ -475,12 +489,51 @@ void TestCli::forceReplacesWithANewFile()
     QVERIFY(bytesOf(path(output)).size() > 100);
 }
 
+void TestCli::filmsSayWhatTheyShow_data()
+{
+    QTest::addColumn<QStringList>("films");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("three of five") << QStringList{"set-1.png", "set-3.png", "set-4.png"} << "films 1, 3, 4 of a 3-of-5 set: the secret shows\n";
+    QTest::newRow("all five") << QStringList{"set-5.png", "set-4.png", "set-3.png", "set-2.png", "set-1.png"}
+                              << "films 5, 4, 3, 2, 1 of a 3-of-5 set: the secret shows\n";
+    QTest::newRow("two of five") << QStringList{"set-2.png", "set-5.png"} << "films 2, 5 of a 3-of-5 set: too few, it shows nothing\n";
+}
+
+void TestCli::filmsSayWhatTheyShow()
+{
+    QFETCH(QStringList, films);
+    QFETCH(QString, says);
+    const Run run = shares(QStringList{"stack"} + films + QStringList{"-o", "films-stack.png", "--force"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, says);
+}
+
+// The labels are text in the PDF, one page a film in the order given.
+void TestCli::printedFilmsAreLabelled()
+{
+    // 600 × 300 pixels at 0.4 mm, with their marks, need A3.
+    QCOMPARE(shares({"print", "--films", "set-4.png", "set-2.png", "-o", "films.pdf", "--page", "A3"}).status, 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-layout", path("films.pdf"), "-"});
+    QVERIFY(text.waitForFinished(30000));
+    // Compatibility forms take apart the ligatures ("ﬁ") that the font sets.
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    const QString set = QImage(path("set-4.png")).text("Velunor set fingerprint");
+    QVERIFY(QRegularExpression("^[0-9a-f]{4}( [0-9a-f]{4}){3}$").match(set).hasMatch());
+    QVERIFY2(pages[0].contains("Film 4 of 5 · any 3 show the secret"), qPrintable(pages[0]));
+    QVERIFY2(pages[1].contains("Film 2 of 5 · any 3 show the secret"), qPrintable(pages[1]));
+    for (const QString &page : pages)
+        QVERIFY2(page.contains("Set fingerprint: " + set), qPrintable(page));
+    QCOMPARE(QImage(path("other-set-1.png")).text("Velunor set fingerprint") == set, false);
+}
+
 void TestCli::manualListsEveryOption()
 {
     const QString manual = QString::fromUtf8(bytesOf(QStringLiteral(VELUNOR_MANUAL)));
     QVERIFY(!manual.isEmpty());
     const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?--([a-z0-9-]+)"), QRegularExpression::MultilineOption);
-    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print"}) {
+    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print", "deal"}) {
         QVERIFY(manual.contains(QStringLiteral(".B velunor\\-shares ") + subcommand));
         const Run help = shares({subcommand, "--help"});
         int listed = 0;

@@ -4,6 +4,7 @@
 // are refused before they are decoded.
 #include "monoraster.h"
 #include "pictures.h"
+#include "sharescommand.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -16,13 +17,6 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // The message raster of the 400 × 200 key is 200 × 100 pixels; share 2
 // encodes it from column and row 3 on, an area of 197 × 97.
 constexpr int MessageWidth = 200;
@@ -30,13 +24,6 @@ constexpr int MessageHeight = 100;
 
 // `ulimit -v 2000000`: an address space of about 2 GB.
 constexpr rlim_t TwoGigabytes = rlim_t(2000000) * 1024;
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
-}
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -131,17 +118,10 @@ private:
 
 Run TestPictureSecret::shares(const QStringList &arguments, rlim_t addressSpace)
 {
-    QProcess process;
-    process.setWorkingDirectory(folder.path());
-    process.setChildProcessModifier([addressSpace] {
+    return runShares(folder.path(), arguments, [addressSpace] {
         const rlimit limit{addressSpace, addressSpace};
         setrlimit(RLIMIT_AS, &limit);
     });
-    process.start(QStringLiteral(VELUNOR_SHARES_BINARY), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("velunor-shares %s did not finish", qPrintable(arguments.join(' ')));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
 MonoRaster TestPictureSecret::messageOf(const QByteArray &picture, const QString &name, const QStringList &options, Run *run)

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command.h"
+#include "commands.h"
+#include "deal.h"
+#include "fingerprint.h"
+#include "inputs.h"
+#include "keygenerator.h"
+#include "scheme.h"
+#include "sharefile.h"
+
+#include <QRegularExpression>
+#include <QSize>
+
+namespace {
+
+// A set is as many blocks as the window's key share has: 200 × 100.
+const QSize DefaultBlocks(200, 100);
+
+int wholeNumber(const Command &command, const QString &option)
+{
+    bool valid = false;
+    const int value = command.value(option).toInt(&valid);
+    if (!valid)
+        throw UsageError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(option, command.value(option)));
+    return value;
+}
+
+// The scheme for --k and --n; a covered pair uses its own 2 × 2 blocks.
+Scheme schemeFor(const Command &command, bool covered)
+{
+    if (!command.isSet(QStringLiteral("k")) || !command.isSet(QStringLiteral("n")))
+        throw UsageError(QStringLiteral("give the set as --k K --n N: N films, any K of which show the secret"));
+    const int k = wholeNumber(command, QStringLiteral("k"));
+    const int n = wholeNumber(command, QStringLiteral("n"));
+    if (covered && (k != 2 || n != 2))
+        throw UsageError(QStringLiteral("--covers makes a pair of films: --k 2 --n 2, not %1 of %2").arg(k).arg(n));
+    try {
+        return thresholdScheme(k, n);
+    } catch (const std::invalid_argument &error) {
+        QString why = QString::fromUtf8(error.what());
+        why[0] = why[0].toLower();
+        throw UsageError(why);
+    }
+}
+
+// --size in pixels, a whole number of blocks; by default 200 × 100 blocks.
+QSize filmSize(const Command &command, int side)
+{
+    if (!command.isSet(QStringLiteral("size")))
+        return DefaultBlocks * side;
+    const QString text = command.value(QStringLiteral("size"));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$")).match(text);
+    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    const auto fits = [side](int pixels) { return pixels >= MinShareSide && pixels <= MaxShareSide && pixels % side == 0; };
+    if (!fits(size.width()) || !fits(size.height()))
+        throw UsageError(QStringLiteral("--size takes WIDTHxHEIGHT in pixels from %1 to %2, each a multiple of the set's "
+                                        "blocks of %3 × %3, not '%4'")
+                             .arg(MinShareSide).arg(MaxShareSide).arg(side).arg(text));
+    return size;
+}
+
+QStringList coverFiles(const Command &command)
+{
+    if (!command.isSet(QStringLiteral("covers")))
+        return {};
+    const QStringList files = command.value(QStringLiteral("covers")).split(',');
+    if (files.size() != 2 || files.contains(QString()))
+        throw UsageError(QStringLiteral("--covers takes a picture for each of the two films, A,B, not '%1'")
+                             .arg(command.value(QStringLiteral("covers"))));
+    return files;
+}
+
+std::vector<MonoRaster> dealt(const Command &command, const Scheme &scheme, const QStringList &covers, const QSize &size)
+{
+    const MonoRaster secret = secretMessage(command, size, scheme.side);
+    if (covers.isEmpty())
+        return dealFilms(scheme, secret);
+    const QSize blocks = size / CoveredSide;
+    const MonoRaster cover1 = ditheredPicture(command, covers[0], blocks);
+    const MonoRaster cover2 = ditheredPicture(command, covers[1], blocks);
+    const auto films = dealCoveredFilms(secret, cover1, cover2);
+    return {films[0], films[1]};
+}
+
+} // namespace
+
+int dealCommand(const QStringList &arguments)
+{
+    Command command(QStringLiteral("deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png "
+                                   "[--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] "
+                                   "[--no-levels] [--invert] [--force]"),
+                    QStringLiteral("Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer "
+                                   "nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture "
+                                   "of its own."));
+    QCommandLineParser &parser = command.parser();
+    parser.addOption({QStringLiteral("k"), QStringLiteral("How many films, stacked, show the secret."), QStringLiteral("K")});
+    parser.addOption({QStringLiteral("n"), QStringLiteral("How many films the set has."), QStringLiteral("N")});
+    addSecretOptions(command);
+    command.addOutputOption();
+    parser.addOption({QStringLiteral("covers"), QStringLiteral("The pictures that the two films of a pair show, one each."),
+                      QStringLiteral("A,B")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("The films' size in pixels (default 200 × 100 blocks)."), QStringLiteral("WxH")});
+    command.addPixelMmOption();
+    if (!command.parse(arguments, 0, 0))
+        return 0;
+    const QString output = command.output({QStringLiteral("png")});
+    const QStringList covers = coverFiles(command);
+    const Scheme scheme = schemeFor(command, !covers.isEmpty());
+    const QSize size = filmSize(command, scheme.side);
+    checkSecretOptions(command, !covers.isEmpty());
+    const double pixelMm = command.pixelMm();
+    const QStringList outputs = numberedFiles(output, scheme.n);
+    for (const QString &file : outputs)
+        checkNotAnInput(file, secretFiles(command) + covers);
+    command.checkNewOutputs(outputs);
+
+    const std::vector<MonoRaster> films = dealt(command, scheme, covers, size);
+    const QString set = newSetFingerprint();
+    QList<QPair<QString, ShareFile>> files;
+    for (int number = 1; number <= scheme.n; ++number)
+        files.append({outputs[number - 1],
+                      {films[std::size_t(number - 1)], ShareKind::Film, pixelMm, {number, scheme.k, scheme.n, !covers.isEmpty(), set}}});
+    writeShareFiles(files, command.existing());
+    say(QStringLiteral("%1 films, any %2 of which show the secret: set %3").arg(scheme.n).arg(scheme.k).arg(set));
+    return 0;
+}
