@@ -181,7 +181,7 @@ void checkFilmBlocks(const ShareFile &share, const QString &name)
         }
 }
 
-ShareFile readPicture(const QByteArray &data, const QString &name)
+ShareFile readSharePicture(const QByteArray &data, const QString &name)
 {
     checkPngChunks(data, name);
     QBuffer buffer;
@@ -190,7 +190,8 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMb);
     const bool bmp = checkPictureFormat(reader, name) == "bmp";
-    // The text entries come before the pixels in a film that Velunor wrote.
+    // Velunor writes a film's entries before its pixels, so that they are
+    // known before it is decoded; a share of any other kind is even.
     const bool film = !bmp && reader.text(KindKey) == KindFilm;
     // Qt gives a BMP stored top-down a negative height.
     checkSize(bmp ? bmpSize(data) : reader.size(), name, film);
@@ -208,7 +209,6 @@ ShareFile readPicture(const QByteArray &data, const QString &name)
         share.film = filmOf(picture, name);
         checkFilmBlocks(share, name);
     } else {
-        checkSize(picture.size(), name, false);
         checkBlocks(share.pixels, name);
         share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
     }
@@ -264,7 +264,7 @@ ShareFile readShare(const QByteArray &data, const QString &name)
         }
         share.kind = ShareKind::Key;
     } else {
-        share = readPicture(data, name);
+        share = readSharePicture(data, name);
     }
     return share;
 }
