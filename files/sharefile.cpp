@@ -190,21 +190,20 @@ ShareFile readSharePicture(const QByteArray &data, const QString &name)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMb);
     const bool bmp = checkPictureFormat(reader, name) == "bmp";
-    // Velunor writes a film's entries before its pixels, so that they are
-    // known before it is decoded; a share of any other kind is even.
-    const bool film = !bmp && reader.text(KindKey) == KindFilm;
-    // Qt gives a BMP stored top-down a negative height.
-    checkSize(bmp ? bmpSize(data) : reader.size(), name, film);
+    // Qt gives a BMP stored top-down a negative height. Only a PNG can be a
+    // film, whose 3 × 3 blocks may make it odd.
+    checkSize(bmp ? bmpSize(data) : reader.size(), name, !bmp);
     checkBmpPixels(data, name);
     QImage picture;
     if (!reader.read(&picture))
         throw FileError(name, QStringLiteral("it is truncated or corrupt (%1)").arg(reader.errorString()));
+    const bool film = picture.text(KindKey) == KindFilm;
     checkSize(picture.size(), name, film);
 
     ShareFile share;
     share.pixels = monoPixels(picture, name);
     const QString kind = picture.text(KindKey);
-    if (kind == KindFilm) {
+    if (film) {
         share.kind = ShareKind::Film;
         share.film = filmOf(picture, name);
         checkFilmBlocks(share, name);

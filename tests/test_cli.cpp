@@ -136,6 +136,7 @@ void TestCli::initTestCase()
     QVERIFY(QDir(folder.path()).mkdir("page-2.png"));
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "other-set.png"}).status, 0);
+    QCOMPARE(shares({"deal", "--k", "3", "--n", "4", "--text", "A", "--size", "399x195", "-o", "odd.png"}).status, 0);
     QImage strange = share;
     strange.setPixel(1, 0, qRgb(0, 0, 0));
     strange.setPixel(0, 0, qRgb(0, 0, 0));
@@ -497,6 +498,8 @@ void TestCli::filmsSayWhatTheyShow_data()
     QTest::newRow("all five") << QStringList{"set-5.png", "set-4.png", "set-3.png", "set-2.png", "set-1.png"}
                               << "films 5, 4, 3, 2, 1 of a 3-of-5 set: the secret shows\n";
     QTest::newRow("two of five") << QStringList{"set-2.png", "set-5.png"} << "films 2, 5 of a 3-of-5 set: too few, it shows nothing\n";
+    // 3 × 3 blocks make films of odd sizes, which no other share has.
+    QTest::newRow("odd films") << QStringList{"odd-1.png", "odd-3.png", "odd-4.png"} << "films 1, 3, 4 of a 3-of-4 set: the secret shows\n";
 }
 
 void TestCli::filmsSayWhatTheyShow()
