@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures of velunor-shares with the real command: a
-# key, two shares 2 made from it, what their stacks show, and the two print
-# sheets, rasterised by pdftoppm as the tests rasterise them.
+# key, two shares 2 made from it, what their stacks show, the two print
+# sheets, rasterised by pdftoppm as the tests rasterise them, the three films
+# of a 2 of 3 set with two of them stacked, and a covered pair with its stack.
+# Builds in BUILD_DIR when one is given, else in build/.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 ensure_packages
-build "$root/build"
+build_dir=${1:-$root/build}
+build "$build_dir"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-shares() { "$root/build/velunor-shares" "$@" 2>/dev/null; }
+shares() { "$build_dir/velunor-shares" "$@" 2>/dev/null; }
 
 cd "$work"
 shares key -o key.png
@@ -25,4 +28,21 @@ shares print --key key.png --share2 share2-a.png -o sheets.pdf
 pdftoppm -r 60 -gray -png sheets.pdf sheet
 cp sheet-1.png "$root/docs/sheet-key.png"
 cp sheet-2.png "$root/docs/sheet-share2.png"
-echo "wrote docs/shares-*.png and docs/sheet-*.png"
+
+# Large letters, since a set's stack is fainter than a key and its share 2.
+shares deal --k 2 --n 3 --text "Zwei von drei" --text-size 30 -o set.png
+shares stack set-1.png set-3.png -o set-films-1-and-3.png
+cp set-1.png "$root/docs/set-film-1.png"
+cp set-2.png "$root/docs/set-film-2.png"
+cp set-3.png "$root/docs/set-film-3.png"
+cp set-films-1-and-3.png "$root/docs/set-films-1-and-3.png"
+
+# Covers of the films' 200 × 100 blocks: a disc on the left, a square on the right.
+convert -size 200x100 xc:white -fill black -draw "circle 60,50 60,8" disc.png
+convert -size 200x100 xc:white -fill black -draw "rectangle 110,10 190,90" square.png
+shares deal --k 2 --n 2 --covers disc.png,square.png --text "Geheim" --text-size 40 -o covered.png
+shares stack covered-1.png covered-2.png -o covered-stack.png
+cp covered-1.png "$root/docs/covered-film-1.png"
+cp covered-2.png "$root/docs/covered-film-2.png"
+cp covered-stack.png "$root/docs/covered-stack.png"
+echo "wrote docs/shares-*.png, docs/sheet-*.png, docs/set-*.png and docs/covered-*.png"
