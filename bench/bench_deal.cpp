@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A 3 of 5 set of films, per film pixel, at about the window's share size
-// and at the largest: dealing the five films from the secure source, and
-// revealing the secret from three of them. Both must grow linearly with
-// the pixels. Films are a whole number of 3 × 3 blocks, so each case is
-// the largest such size within the one it is named after (399 × 198 and
-// 3999 × 3999); its time per pixel is read as if the named size were filled,
-// which overstates the small case's by at most 1.3 %.
+// and at the largest: dealing the five films from the secure source,
+// stacking three of them, and revealing the secret from three of them. All
+// must grow linearly with the pixels. Films are a whole number of 3 × 3
+// blocks, so each case is the largest such size within the one it is named
+// after (399 × 198 and 3999 × 3999); its time per pixel is read as if the
+// named size were filled, which overstates the small case's by at most 1.3 %.
 #include "deal.h"
 #include "reveal.h"
 #include "scheme.h"
+#include "sharestack.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,5 +52,18 @@ void BM_RevealThreeOfFive(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * films[0].width() * films[0].height());
 }
 BENCHMARK(BM_RevealThreeOfFive)->Args({400, 200})->Args({4000, 4000})->Unit(benchmark::kMillisecond);
+
+void BM_StackThreeOfFive(benchmark::State &state)
+{
+    const Scheme scheme = thresholdScheme(3, 5);
+    const std::vector<MonoRaster> films =
+        dealFilms(scheme, stripedSecret(scheme, int(state.range(0)), int(state.range(1))));
+    for (auto _ : state) {
+        const MonoRaster stack = stackShares(stackShares(films[0], films[2]), films[4]);
+        benchmark::DoNotOptimize(stack.row(0));
+    }
+    state.SetItemsProcessed(state.iterations() * films[0].width() * films[0].height());
+}
+BENCHMARK(BM_StackThreeOfFive)->Args({400, 200})->Args({4000, 4000})->Unit(benchmark::kMillisecond);
 
 } // namespace
