@@ -12,3 +12,4 @@ int stackCommand(const QStringList &arguments);
 int revealCommand(const QStringList &arguments);
 int printCommand(const QStringList &arguments);
 int dealCommand(const QStringList &arguments);
+int scanCommand(const QStringList &arguments);

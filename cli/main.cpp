@@ -22,6 +22,7 @@ const std::map<QString, Subcommand> Subcommands = {
     {QStringLiteral("reveal"), revealCommand},
     {QStringLiteral("print"), printCommand},
     {QStringLiteral("deal"), dealCommand},
+    {QStringLiteral("scan"), scanCommand},
 };
 
 int run(const QStringList &arguments)
@@ -35,10 +36,11 @@ int run(const QStringList &arguments)
         "  stack   lays one share over another\n"
         "  reveal  writes the secret two shares hide\n"
         "  print   writes print sheets at true size for film\n"
-        "  deal    deals a secret onto a set of films, any k of which show it"));
+        "  deal    deals a secret onto a set of films, any k of which show it\n"
+        "  scan    reads a printed share back from a photo and writes the secret"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print or deal"));
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print, deal or scan"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -48,7 +50,7 @@ int run(const QStringList &arguments)
         parser.showHelp(0);
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
-        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal, print or deal"));
+        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal, print, deal or scan"));
     const auto subcommand = Subcommands.find(rest.first());
     if (subcommand == Subcommands.end())
         throw UsageError(QStringLiteral("unknown subcommand '%1'").arg(rest.first()));

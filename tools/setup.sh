@@ -13,6 +13,7 @@ packages=(
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
     desktop-file-utils appstream    # validate the installed desktop entry and AppStream metadata
     poppler-utils                   # pdftoppm and pdfinfo: print sheets as a printer sees them
+    libopencv-dev                   # scan: the registration targets, the homography and sampling in a photo
     clang libclang-rt-dev           # fuzz/: libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
 )
 

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "blocks.h"
+#include "command.h"
+#include "commands.h"
+#include "inputs.h"
+#include "photo.h"
+#include "scan.h"
+#include "scanerror.h"
+#include "sharefile.h"
+#include "sharestack.h"
+#include "sheet.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+// The kind of the share printed on the page, from the other one's.
+ShareKind printedKind(ShareKind other)
+{
+    return other == ShareKind::Key ? ShareKind::Share2 : other == ShareKind::Share2 ? ShareKind::Key : ShareKind::Unknown;
+}
+
+// The layout the page was printed in: the other share's size at the pixel
+// size, on the default A4 sheet. A pixel size that does not fit is the
+// command line's fault where it gave it, else the file's.
+SheetLayout printedLayout(const Command &command, const QString &file, const ShareFile &other, double pixelMm)
+{
+    SheetOptions options;
+    options.pixelMm = pixelMm;
+    try {
+        return sheetLayout(other.pixels.width(), other.pixels.height(), options);
+    } catch (const SheetError &error) {
+        if (command.isSet(QStringLiteral("pixel-mm")))
+            throw UsageError(QString::fromUtf8(error.what()));
+        throw FileError(file, QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(QString::fromUtf8(error.what())));
+    }
+}
+
+// "turned 90° clockwise", "turned 12° anticlockwise, mirrored", "upright".
+QString lie(const ScanResult &result)
+{
+    const long degrees = std::lround(result.turnDegrees);
+    QString text = degrees == 0 ? QStringLiteral("upright")
+                                : QStringLiteral("turned %1° %2").arg(std::abs(degrees)).arg(degrees > 0 ? QStringLiteral("clockwise") : QStringLiteral("anticlockwise"));
+    if (result.mirrored)
+        text += QStringLiteral(", mirrored (seen from the back)");
+    return text;
+}
+
+} // namespace
+
+int scanCommand(const QStringList &arguments)
+{
+    Command command(QStringLiteral("scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--force]"),
+                    QStringLiteral("Reads a share back from a photo or scan of its page printed by print, in any orientation, "
+                                   "and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal "
+                                   "does. Each share pixel is read on its own; a block that is neither pattern is broken."));
+    QCommandLineParser &parser = command.parser();
+    parser.addOption({QStringLiteral("with"), QStringLiteral("The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share."),
+                      QStringLiteral("FILE")});
+    command.addOutputOption();
+    parser.addOption({QStringLiteral("film-out"), QStringLiteral("Writes the share read to FILE as a share file, as it was printed whatever the photo's orientation."),
+                      QStringLiteral("FILE")});
+    command.addPixelMmOption();
+    if (!command.parse(arguments, 1, 1))
+        return 0;
+    const QString output = command.output(ShareExtensions);
+    const QString photoFile = command.positional().constFirst();
+    const QString otherFile = command.value(QStringLiteral("with"));
+    if (otherFile.isEmpty())
+        throw UsageError(QStringLiteral("scan needs the other share of the pair: --with FILE"));
+    QStringList outputs = {output};
+    const QString filmOut = command.value(QStringLiteral("film-out"));
+    if (command.isSet(QStringLiteral("film-out"))) {
+        if (!ShareExtensions.contains(QFileInfo(filmOut).suffix().toLower()))
+            throw UsageError(QStringLiteral("the film output %1 must end in .png or .bmp").arg(filmOut));
+        if (QFileInfo(filmOut).absoluteFilePath() == QFileInfo(output).absoluteFilePath())
+            throw UsageError(QStringLiteral("the secret and the film cannot both be written to %1").arg(output));
+        outputs << filmOut;
+    }
+    for (const QString &file : outputs)
+        checkNotAnInput(file, {photoFile, otherFile});
+    command.checkNewOutputs(outputs);
+
+    const ShareFile other = readShareFile(otherFile);
+    if (other.kind == ShareKind::Film)
+        throw FileError(otherFile, QStringLiteral("it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
+    const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);
+    const SheetLayout layout = printedLayout(command, otherFile, other, pixelMm);
+    ScanResult result;
+    try {
+        result = scanShare(readPhoto(photoFile).grey, other.pixels, layout);
+    } catch (const ScanError &error) {
+        throw FileError(photoFile, QString::fromUtf8(error.what()));
+    }
+    say(QStringLiteral("read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel")
+            .arg(result.blocks)
+            .arg(result.brokenBlocks)
+            .arg(100.0 * result.brokenBlocks / result.blocks, 0, 'f', 2)
+            .arg(lie(result))
+            .arg(result.photoPixels, 0, 'f', 1));
+
+    // A broken block is stored as the pattern its light fits better, so
+    // that the film read is a share; the secret is revealed from it.
+    const MonoRaster read = mended(result.share, result.contrast);
+    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(revealSecret(read, other.pixels), ShareKind::Unknown, 2 * pixelMm)}};
+    if (!filmOut.isEmpty())
+        files.append({filmOut, ShareFile(read, printedKind(other.kind), pixelMm)});
+    // A share of no kind is stored as the plain one-bit picture that reveal
+    // writes, so that the secret and the film are written together or not at all.
+    writeShareFiles(files, command.existing());
+    return 0;
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "targets.h"
+
+#include <opencv2/core.hpp>
+#include <array>
+#include <vector>
+
+struct SheetLayout;
+
+// Share pixel coordinates: (0, 0) is the share's top-left corner and
+// (w, h) its bottom-right, pixel (x, y) the unit square from (x, y), as the
+// share file holds it. A homography maps them to photo pixels.
+using Homography = cv::Matx33d;
+using Quad = std::array<cv::Point2d, 4>;
+
+// One of the eight ways in which four targets found in a photo are the
+// sheet's four, which look alike: the sheet's target i is the photo's
+// target (turn + i) mod 4, or (turn − i) mod 4 when mirrored, the photo's
+// counted clockwise from any one.
+struct Orientation
+{
+    int turn = 0;
+    bool mirror = false;
+};
+extern const std::array<Orientation, 8> Orientations;
+
+// The sheet's four target centres in share pixel coordinates, clockwise
+// from the top left.
+Quad sheetTargets(const SheetLayout &layout);
+
+// The four targets found that lie and measure as a sheet's do, clockwise
+// in the photo. Throws ScanError when no four do.
+Quad pickTargets(const std::vector<FoundTarget> &found, const SheetLayout &layout);
+
+// The homography from share pixels to the photo that maps the sheet's
+// targets on the photo's in the orientation.
+Homography placement(const Quad &sheet, const Quad &photo, Orientation orientation);
+
+// Photo pixels a share pixel at the point in share pixel coordinates: the
+// square root of the area one share pixel there covers.
+double photoPixelsPerSharePixel(const Homography &shareToPhoto, cv::Point2d at);

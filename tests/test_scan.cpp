@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printed shares read back from photos by the real velunor-shares. The
+// photos are made here from the real sheet pages that print writes as PNG:
+// laid in a camera's view by OpenCV (turned, mirrored, tilted out of the
+// camera's plane), then blurred, noisy, compressed, unevenly lit or laid on
+// a cluttered background as a camera and a table make them. What scan reads
+// is compared with the share that was printed and with reveal's secret.
+#include "pictures.h"
+#include "sharefile.h"
+#include "sharescommand.h"
+#include "sheet.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <cmath>
+
+namespace {
+
+// The pages are printed at 10 dots a millimetre, a share pixel 4 × 4 dots.
+constexpr int PageDpi = 254;
+constexpr double PageDotsPerMm = PageDpi / MmPerInch;
+// The scanned page: printed at 600 dpi, its black grown by one dot on each
+// side, then averaged down to 300 dpi as a scanner sees it.
+constexpr int FineDpi = 600;
+constexpr int ScanDpi = 300;
+constexpr double GrownMm = MmPerInch / FineDpi;
+// The camera looks at the share's centre from this far, in millimetres.
+constexpr double CameraMm = 300;
+// Each photo shows this much of the page and what lies around it beyond the targets.
+constexpr double FrameMarginMm = 30;
+// A read share may differ from the printed one in this share of its blocks.
+constexpr double MostWrongBlocks = 0.005;
+
+// How a photo is taken.
+struct Shot
+{
+    double turnDegrees = 0; // clockwise on the screen
+    bool mirrored = false;  // the film seen from its back
+    double tiltDegrees = 0; // the page's top leaning away from the camera
+    double photoPixels = 3; // photo pixels a share pixel, at the share's centre
+    double blurPixels = 0;  // Gaussian σ in share pixels
+    double noise = 0;       // Gaussian σ in grey levels
+    int jpegQuality = 0;    // 0: stored as PNG
+    bool gradient = false;  // the light falls to half from one corner to the opposite
+    bool clutter = false;   // the page lies on a cluttered table
+};
+
+// Where the page's point, in millimetres from the share's centre, lies in
+// the photo, before the photo's frame is placed: the page mirrored, turned
+// in its plane, tilted about its horizontal axis and seen by a pinhole
+// camera whose scale at the share's centre is `dotsPerMm`.
+cv::Point2d seen(cv::Point2d mm, const Shot &shot, double dotsPerMm)
+{
+    const double turn = shot.turnDegrees * CV_PI / 180;
+    const double tilt = shot.tiltDegrees * CV_PI / 180;
+    const double x = shot.mirrored ? -mm.x : mm.x;
+    const double turnedX = x * std::cos(turn) - mm.y * std::sin(turn);
+    const double turnedY = x * std::sin(turn) + mm.y * std::cos(turn);
+    const double depth = CameraMm - turnedY * std::sin(tilt);
+    const double scale = dotsPerMm * CameraMm / depth;
+    return {turnedX * scale, turnedY * std::cos(tilt) * scale};
+}
+
+// A table with things on it: grey noise, lines, rings without crosses and
+// crosses without rings, filled blobs.
+cv::Mat clutteredTable(cv::Size size)
+{
+    cv::Mat table(size, CV_8UC1);
+    cv::RNG random(7);
+    random.fill(table, cv::RNG::UNIFORM, 90, 170);
+    cv::GaussianBlur(table, table, cv::Size(), 3);
+    for (int i = 0; i < 150; ++i) {
+        const cv::Point at(random.uniform(0, size.width), random.uniform(0, size.height));
+        const int r = random.uniform(5, 60);
+        const cv::Scalar ink(random.uniform(0, 256));
+        switch (i % 4) {
+        case 0: cv::line(table, at, at + cv::Point(random.uniform(-200, 200), random.uniform(-200, 200)), ink, random.uniform(1, 4)); break;
+        case 1: cv::circle(table, at, r, ink, random.uniform(1, 3)); break;
+        case 2: cv::line(table, at - cv::Point(r, 0), at + cv::Point(r, 0), ink, 2); cv::line(table, at - cv::Point(0, r), at + cv::Point(0, r), ink, 2); break;
+        default: cv::ellipse(table, at, cv::Size(r, r / 2), random.uniform(0, 180), 0, 360, ink, cv::FILLED);
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shot)
+
+class TestScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void photoReadsBackThePrintedShare_data();
+    void photoReadsBackThePrintedShare();
+    void unreadablePhotoWritesNothing_data();
+    void unreadablePhotoWritesNothing();
+
+private:
+    QString path(const QString &name) const { return folder.filePath(name); }
+    cv::Mat page(const QString &which) const;
+    QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const;
+
+    QTemporaryDir folder;
+    SheetLayout layout;
+};
+
+void TestScan::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    const auto shares = [&](const QStringList &arguments) { return runShares(folder.path(), arguments).status; };
+    QCOMPARE(shares({"key", "-o", "key.png"}), 0);
+    QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
+    QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(FineDpi), "--only", "share2", "-o", "fine.png"}), 0);
+    layout = sheetLayout(400, 200, SheetOptions());
+}
+
+// A printed page as grey levels: "page-1" the key share's, "page-2" share 2's.
+cv::Mat TestScan::page(const QString &which) const
+{
+    const cv::Mat grey = cv::imread(path(which + ".png").toStdString(), cv::IMREAD_GRAYSCALE);
+    if (grey.empty())
+        qFatal("cannot read the printed page %s", qPrintable(which));
+    return grey;
+}
+
+// The photo of the page taken so, written to `name`; returns its path.
+QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const
+{
+    const double dotsPerMm = shot.photoPixels / layout.pixelMm;
+    const QRectF frame = layout.share.adjusted(-FrameMarginMm - 10, -FrameMarginMm - 10, FrameMarginMm + 10, FrameMarginMm + 10);
+    const QPointF centre = layout.share.center();
+    // The frame's corners in the photo give its size and where it starts.
+    std::vector<cv::Point2f> pagePoints, photoPoints;
+    for (const QPointF &corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
+        pagePoints.emplace_back(corner.x() * pageDotsPerMm, corner.y() * pageDotsPerMm);
+        photoPoints.emplace_back(seen({corner.x() - centre.x(), corner.y() - centre.y()}, shot, dotsPerMm));
+    }
+    const cv::Rect bounds = cv::boundingRect(photoPoints);
+    for (cv::Point2f &point : photoPoints)
+        point -= cv::Point2f(bounds.tl());
+    const cv::Mat pageToPhoto = cv::getPerspectiveTransform(pagePoints, photoPoints);
+    cv::Mat photo = shot.clutter ? clutteredTable(bounds.size()) : cv::Mat(bounds.size(), CV_8UC1, cv::Scalar(128));
+    cv::warpPerspective(page, photo, pageToPhoto, bounds.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    if (shot.blurPixels > 0)
+        cv::GaussianBlur(photo, photo, cv::Size(), shot.blurPixels * shot.photoPixels);
+    if (shot.gradient) {
+        cv::Mat light(photo.size(), CV_32F);
+        for (int y = 0; y < light.rows; ++y)
+            for (int x = 0; x < light.cols; ++x)
+                light.at<float>(y, x) = 1 - 0.5f * (float(x) / light.cols + float(y) / light.rows) / 2;
+        photo.convertTo(photo, CV_32F);
+        photo = photo.mul(light);
+        photo.convertTo(photo, CV_8U);
+    }
+    if (shot.noise > 0) {
+        cv::Mat noise(photo.size(), CV_16S);
+        cv::RNG(11).fill(noise, cv::RNG::NORMAL, 0, shot.noise);
+        cv::Mat noisy;
+        cv::add(photo, noise, noisy, cv::noArray(), CV_8U);
+        photo = noisy;
+    }
+    const QString file = path(name + (shot.jpegQuality > 0 ? ".jpg" : ".png"));
+    std::vector<int> parameters;
+    if (shot.jpegQuality > 0)
+        parameters = {cv::IMWRITE_JPEG_QUALITY, shot.jpegQuality};
+    if (!cv::imwrite(file.toStdString(), photo, parameters))
+        qFatal("cannot write the photo %s", qPrintable(file));
+    return file;
+}
+
+void TestScan::photoReadsBackThePrintedShare_data()
+{
+    QTest::addColumn<bool>("keyPage");
+    QTest::addColumn<Shot>("shot");
+    const auto turned = [](double degrees) {
+        Shot shot;
+        shot.turnDegrees = degrees;
+        return shot;
+    };
+    Shot shot;
+    QTest::newRow("share 2 upright") << false << shot;
+    QTest::newRow("share 2 turned 90°") << false << turned(90);
+    QTest::newRow("key share turned 180°") << true << turned(180);
+    QTest::newRow("share 2 turned 270°") << false << turned(270);
+    QTest::newRow("share 2 turned 23°") << false << turned(23);
+    shot.mirrored = true;
+    QTest::newRow("share 2 mirrored") << false << shot;
+    shot.turnDegrees = 137;
+    QTest::newRow("key share mirrored and turned 137°") << true << shot;
+    shot = Shot();
+    shot.tiltDegrees = 30;
+    // The share's top edge, 40 mm from its centre, lies farthest.
+    shot.photoPixels = 3 / std::cos(CV_PI / 6) * (CameraMm + 40 * std::sin(CV_PI / 6)) / CameraMm;
+    QTest::newRow("share 2 tilted 30° away") << false << shot;
+    shot = Shot();
+    shot.blurPixels = 0.4;
+    QTest::newRow("share 2 blurred 0.4 pixel") << false << shot;
+    shot = Shot();
+    shot.noise = 12;
+    QTest::newRow("share 2 with noise") << false << shot;
+    shot = Shot();
+    shot.jpegQuality = 40;
+    QTest::newRow("share 2 as JPEG at quality 40") << false << shot;
+    shot = Shot();
+    shot.gradient = true;
+    QTest::newRow("share 2 lit to half across") << false << shot;
+    shot = Shot();
+    shot.clutter = true;
+    shot.turnDegrees = -8;
+    QTest::newRow("key share on a cluttered table") << true << shot;
+    shot.turnDegrees = 200;
+    shot.mirrored = true;
+    shot.tiltDegrees = 20;
+    shot.photoPixels = 3.6;
+    shot.blurPixels = 0.4;
+    shot.noise = 8;
+    shot.jpegQuality = 40;
+    shot.gradient = true;
+    QTest::newRow("key share: all of it at once") << true << shot;
+}
+
+void TestScan::photoReadsBackThePrintedShare()
+{
+    QFETCH(bool, keyPage);
+    QFETCH(Shot, shot);
+    const QString photo = takePhoto(page(keyPage ? "page-1" : "page-2"), PageDotsPerMm, shot, "photo");
+    const QString printed = path(keyPage ? "key.png" : "share2.png");
+    const QString other = path(keyPage ? "share2.png" : "key.png");
+    const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    qInfo("%s", qPrintable(run.out.trimmed()));
+    QCOMPARE(run.out.contains("mirrored"), shot.mirrored);
+
+    const MonoRaster expected = readShareFile(printed).pixels;
+    const MonoRaster read = readShareFile(path("read-film.png")).pixels;
+    QCOMPARE(read.width(), expected.width());
+    QCOMPARE(read.height(), expected.height());
+    MonoRaster wrongBlocks(expected.width() / 2, expected.height() / 2);
+    int wrong = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (read.isBlack(x, y) != expected.isBlack(x, y) && !wrongBlocks.isBlack(x / 2, y / 2)) {
+                wrongBlocks.setPixel(x / 2, y / 2, MonoRaster::Black);
+                ++wrong;
+            }
+    const int blocks = wrongBlocks.width() * wrongBlocks.height();
+    qInfo("%d of %d blocks read wrong (%.2f %%)", wrong, blocks, 100.0 * wrong / blocks);
+    QVERIFY(wrong <= MostWrongBlocks * blocks);
+
+    const MonoRaster secret = monoOf(path("read-secret.png"));
+    const MonoRaster revealed = monoOf(path("secret.png"));
+    QCOMPARE(secret.width(), revealed.width());
+    QCOMPARE(secret.height(), revealed.height());
+    for (int y = 0; y < secret.height(); ++y)
+        for (int x = 0; x < secret.width(); ++x)
+            if (secret.isBlack(x, y) != revealed.isBlack(x, y))
+                QVERIFY2(wrongBlocks.isBlack(x, y), qPrintable(QStringLiteral("secret pixel (%1, %2)").arg(x).arg(y)));
+}
+
+void TestScan::unreadablePhotoWritesNothing_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QString>("why");
+    cv::Mat noTargets = page("page-2");
+    for (const QPointF &target : layout.targets)
+        cv::circle(noTargets, cv::Point(int(target.x() * PageDotsPerMm), int(target.y() * PageDotsPerMm)), int(6 * PageDotsPerMm),
+                   cv::Scalar(255), cv::FILLED);
+    QTest::newRow("targets painted over") << takePhoto(noTargets, PageDotsPerMm, Shot(), "no-targets") << "registration targets";
+    const cv::Mat blank(900, 1200, CV_8UC1, cv::Scalar(235));
+    cv::imwrite(path("blank.png").toStdString(), blank);
+    QTest::newRow("blank") << path("blank.png") << "registration targets";
+    cv::Mat noise(900, 1200, CV_8UC1);
+    cv::RNG(3).fill(noise, cv::RNG::UNIFORM, 0, 256);
+    cv::imwrite(path("noise.png").toStdString(), noise);
+    QTest::newRow("random noise") << path("noise.png") << "registration targets";
+    Shot coarse;
+    coarse.photoPixels = 1.9;
+    QTest::newRow("1.9 photo pixels a share pixel") << takePhoto(page("page-2"), PageDotsPerMm, coarse, "coarse") << "at least 2";
+}
+
+void TestScan::unreadablePhotoWritesNothing()
+{
+    QFETCH(QString, photo);
+    QFETCH(QString, why);
+    QFile::remove(path("nothing-secret.png"));
+    QFile::remove(path("nothing-film.png"));
+    const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "nothing-secret.png", "--film-out", "nothing-film.png"});
+    qInfo("%s", qPrintable(run.err.trimmed()));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(why), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(path("nothing-secret.png")));
+    QVERIFY(!QFileInfo::exists(path("nothing-film.png")));
+}
+
+QTEST_GUILESS_MAIN(TestScan)
+#include "test_scan.moc"
