@@ -28,6 +28,10 @@ constexpr double PageDotsPerMm = PageDpi / MmPerInch;
 constexpr int FineDpi = 600;
 constexpr int ScanDpi = 300;
 constexpr double GrownMm = MmPerInch / FineDpi;
+// The pages photographed: the key share's, share 2's, and share 2's grown and scanned.
+const QString Key = QStringLiteral("page-1");
+const QString Share2 = QStringLiteral("page-2");
+const QString Scanned = QStringLiteral("scanned");
 // The camera looks at the share's centre from this far, in millimetres.
 constexpr double CameraMm = 300;
 // Each photo shows this much of the page and what lies around it beyond the targets.
@@ -104,7 +108,8 @@ private slots:
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
-    cv::Mat page(const QString &which) const;
+    cv::Mat printedPage(const QString &which) const;
+    cv::Mat grownScan() const;
     QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const;
 
     QTemporaryDir folder;
@@ -124,12 +129,23 @@ void TestScan::initTestCase()
 }
 
 // A printed page as grey levels: "page-1" the key share's, "page-2" share 2's.
-cv::Mat TestScan::page(const QString &which) const
+cv::Mat TestScan::printedPage(const QString &which) const
 {
     const cv::Mat grey = cv::imread(path(which + ".png").toStdString(), cv::IMREAD_GRAYSCALE);
     if (grey.empty())
         qFatal("cannot read the printed page %s", qPrintable(which));
     return grey;
+}
+
+// Share 2's page as a scanner sees it after a printer has grown its black
+// by GrownMm on each side.
+cv::Mat TestScan::grownScan() const
+{
+    const cv::Mat fine = printedPage(QStringLiteral("fine"));
+    cv::Mat grown, scan;
+    cv::erode(fine, grown, cv::Mat::ones(3, 3, CV_8U));
+    cv::resize(grown, scan, cv::Size(), double(ScanDpi) / FineDpi, double(ScanDpi) / FineDpi, cv::INTER_AREA);
+    return scan;
 }
 
 // The photo of the page taken so, written to `name`; returns its path.
@@ -179,7 +195,7 @@ QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Sho
 
 void TestScan::photoReadsBackThePrintedShare_data()
 {
-    QTest::addColumn<bool>("keyPage");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<Shot>("shot");
     const auto turned = [](double degrees) {
         Shot shot;
@@ -187,36 +203,36 @@ void TestScan::photoReadsBackThePrintedShare_data()
         return shot;
     };
     Shot shot;
-    QTest::newRow("share 2 upright") << false << shot;
-    QTest::newRow("share 2 turned 90°") << false << turned(90);
-    QTest::newRow("key share turned 180°") << true << turned(180);
-    QTest::newRow("share 2 turned 270°") << false << turned(270);
-    QTest::newRow("share 2 turned 23°") << false << turned(23);
+    QTest::newRow("share 2 upright") << Share2 << shot;
+    QTest::newRow("share 2 turned 90°") << Share2 << turned(90);
+    QTest::newRow("key share turned 180°") << Key << turned(180);
+    QTest::newRow("share 2 turned 270°") << Share2 << turned(270);
+    QTest::newRow("share 2 turned 23°") << Share2 << turned(23);
     shot.mirrored = true;
-    QTest::newRow("share 2 mirrored") << false << shot;
+    QTest::newRow("share 2 mirrored") << Share2 << shot;
     shot.turnDegrees = 137;
-    QTest::newRow("key share mirrored and turned 137°") << true << shot;
+    QTest::newRow("key share mirrored and turned 137°") << Key << shot;
     shot = Shot();
     shot.tiltDegrees = 30;
     // The share's top edge, 40 mm from its centre, lies farthest.
     shot.photoPixels = 3 / std::cos(CV_PI / 6) * (CameraMm + 40 * std::sin(CV_PI / 6)) / CameraMm;
-    QTest::newRow("share 2 tilted 30° away") << false << shot;
+    QTest::newRow("share 2 tilted 30° away") << Share2 << shot;
     shot = Shot();
     shot.blurPixels = 0.4;
-    QTest::newRow("share 2 blurred 0.4 pixel") << false << shot;
+    QTest::newRow("share 2 blurred 0.4 pixel") << Share2 << shot;
     shot = Shot();
     shot.noise = 12;
-    QTest::newRow("share 2 with noise") << false << shot;
+    QTest::newRow("share 2 with noise") << Share2 << shot;
     shot = Shot();
     shot.jpegQuality = 40;
-    QTest::newRow("share 2 as JPEG at quality 40") << false << shot;
+    QTest::newRow("share 2 as JPEG at quality 40") << Share2 << shot;
     shot = Shot();
     shot.gradient = true;
-    QTest::newRow("share 2 lit to half across") << false << shot;
+    QTest::newRow("share 2 lit to half across") << Share2 << shot;
     shot = Shot();
     shot.clutter = true;
     shot.turnDegrees = -8;
-    QTest::newRow("key share on a cluttered table") << true << shot;
+    QTest::newRow("key share on a cluttered table") << Key << shot;
     shot.turnDegrees = 200;
     shot.mirrored = true;
     shot.tiltDegrees = 20;
@@ -225,14 +241,21 @@ void TestScan::photoReadsBackThePrintedShare_data()
     shot.noise = 8;
     shot.jpegQuality = 40;
     shot.gradient = true;
-    QTest::newRow("key share: all of it at once") << true << shot;
+    QTest::newRow("key share: all of it at once") << Key << shot;
+    // A flatbed scanner: the page a little askew, at the scan's own scale.
+    shot = Shot();
+    shot.turnDegrees = 0.4;
+    shot.photoPixels = DefaultPixelMm * ScanDpi / MmPerInch;
+    QTest::newRow("share 2 scanned at 300 dpi, its black grown") << Scanned << shot;
 }
 
 void TestScan::photoReadsBackThePrintedShare()
 {
-    QFETCH(bool, keyPage);
+    QFETCH(QString, page);
     QFETCH(Shot, shot);
-    const QString photo = takePhoto(page(keyPage ? "page-1" : "page-2"), PageDotsPerMm, shot, "photo");
+    const bool keyPage = page == Key;
+    const QString photo = page == Scanned ? takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "photo")
+                                          : takePhoto(printedPage(page), PageDotsPerMm, shot, "photo");
     const QString printed = path(keyPage ? "key.png" : "share2.png");
     const QString other = path(keyPage ? "share2.png" : "key.png");
     const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force"});
@@ -270,7 +293,7 @@ void TestScan::unreadablePhotoWritesNothing_data()
 {
     QTest::addColumn<QString>("photo");
     QTest::addColumn<QString>("why");
-    cv::Mat noTargets = page("page-2");
+    cv::Mat noTargets = printedPage(Share2);
     for (const QPointF &target : layout.targets)
         cv::circle(noTargets, cv::Point(int(target.x() * PageDotsPerMm), int(target.y() * PageDotsPerMm)), int(6 * PageDotsPerMm),
                    cv::Scalar(255), cv::FILLED);
@@ -284,7 +307,7 @@ void TestScan::unreadablePhotoWritesNothing_data()
     QTest::newRow("random noise") << path("noise.png") << "registration targets";
     Shot coarse;
     coarse.photoPixels = 1.9;
-    QTest::newRow("1.9 photo pixels a share pixel") << takePhoto(page("page-2"), PageDotsPerMm, coarse, "coarse") << "at least 2";
+    QTest::newRow("1.9 photo pixels a share pixel") << takePhoto(printedPage(Share2), PageDotsPerMm, coarse, "coarse") << "at least 2";
 }
 
 void TestScan::unreadablePhotoWritesNothing()
