@@ -27,7 +27,6 @@ constexpr double PageDotsPerMm = PageDpi / MmPerInch;
 // side, then averaged down to 300 dpi as a scanner sees it.
 constexpr int FineDpi = 600;
 constexpr int ScanDpi = 300;
-constexpr double GrownMm = MmPerInch / FineDpi;
 // The pages photographed: the key share's, share 2's, and share 2's grown and scanned.
 const QString Key = QStringLiteral("page-1");
 const QString Share2 = QStringLiteral("page-2");
@@ -138,7 +137,7 @@ cv::Mat TestScan::printedPage(const QString &which) const
 }
 
 // Share 2's page as a scanner sees it after a printer has grown its black
-// by GrownMm on each side.
+// by one 600 dpi dot, 0.042 mm, on each side.
 cv::Mat TestScan::grownScan() const
 {
     const cv::Mat fine = printedPage(QStringLiteral("fine"));
