@@ -58,8 +58,9 @@ void BM_StackThreeOfFive(benchmark::State &state)
     const Scheme scheme = thresholdScheme(3, 5);
     const std::vector<MonoRaster> films =
         dealFilms(scheme, stripedSecret(scheme, int(state.range(0)), int(state.range(1))));
+    const std::vector<MonoRaster> three{films[0], films[2], films[4]};
     for (auto _ : state) {
-        const MonoRaster stack = stackShares(stackShares(films[0], films[2]), films[4]);
+        const MonoRaster stack = stackAligned(three);
         benchmark::DoNotOptimize(stack.row(0));
     }
     state.SetItemsProcessed(state.iterations() * films[0].width() * films[0].height());

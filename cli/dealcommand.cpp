@@ -121,6 +121,7 @@ int dealCommand(const QStringList &arguments)
         files.append({outputs[number - 1],
                       {films[std::size_t(number - 1)], ShareKind::Film, pixelMm, {number, scheme.k, scheme.n, !covers.isEmpty(), set}}});
     writeShareFiles(files, command.existing());
-    say(QStringLiteral("%1 films, any %2 of which show the secret: set %3").arg(scheme.n).arg(scheme.k).arg(set));
+    say(covers.isEmpty() ? QStringLiteral("%1 films, any %2 of which show the secret: set %3").arg(scheme.n).arg(scheme.k).arg(set)
+                         : QStringLiteral("2 films that each show their own picture, and stacked the secret: set %1").arg(set));
     return 0;
 }

@@ -28,6 +28,14 @@ std::vector<int> numbersFromZero(const Films &films)
     return numbers;
 }
 
+std::vector<MonoRaster> pixelsOf(const Films &films)
+{
+    std::vector<MonoRaster> pixels;
+    for (const ShareFile &film : films.films)
+        pixels.push_back(film.pixels);
+    return pixels;
+}
+
 } // namespace
 
 bool anyFilm(const QList<ShareFile> &shares)
@@ -76,10 +84,7 @@ bool showTheSecret(const Films &films)
 
 MonoRaster stackFilms(const Films &films)
 {
-    MonoRaster stack = films.films.constFirst().pixels;
-    for (const ShareFile &film : films.films.mid(1))
-        stack = stackShares(stack, film.pixels);
-    return stack;
+    return stackAligned(pixelsOf(films));
 }
 
 MonoRaster revealFromFilms(const Films &films)
@@ -88,9 +93,7 @@ MonoRaster revealFromFilms(const Films &films)
     if (!showTheSecret(films))
         throw std::runtime_error(QStringLiteral("%1 are too few to reveal the secret: any %2 of its films show it")
                                      .arg(filmsNamed(films)).arg(set.k).toStdString());
-    std::vector<MonoRaster> pixels;
-    for (const ShareFile &film : films.films)
-        pixels.push_back(film.pixels);
+    const std::vector<MonoRaster> pixels = pixelsOf(films);
     if (set.covered)
         return revealCoveredFilms(pixels[0], pixels[1]);
     return revealFilms(thresholdScheme(set.k, set.n), numbersFromZero(films), pixels);

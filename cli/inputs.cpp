@@ -175,7 +175,6 @@ void checkSecretOptions(const Command &command, bool coverPictures)
 
 MonoRaster secretMessage(const Command &command, const QSize &shareSize, int side)
 {
-    checkSecretOptions(command);
     const QSize messageSize = shareSize / side;
     const MonoRaster message = command.isSet(PictureOption)
                                    ? ditheredPicture(command, command.value(PictureOption), messageSize)

@@ -25,7 +25,8 @@ void addSecretOptions(Command &command);
 QString secretOptionGiven(const Command &command);
 void checkSecretOptions(const Command &command, bool coverPictures = false);
 // The message raster of the secret for a share of the given size, one
-// message pixel for each block of side × side pixels.
+// message pixel for each block of side × side pixels; the options checked
+// by checkSecretOptions before.
 // Throws std::runtime_error for a text that does not fit (unless --cut)
 // and for a secret with nothing black.
 MonoRaster secretMessage(const Command &command, const QSize &shareSize, int side = 2);

@@ -71,3 +71,16 @@ double stackContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset)
         return 0;
     return double(ink[1]) / (4 * blocks[1]) - double(ink[0]) / (4 * blocks[0]);
 }
+
+MonoRaster stackAligned(const std::vector<MonoRaster> &films)
+{
+    MonoRaster stack = copyOf(films.at(0), "stack");
+    for (const MonoRaster &film : films) {
+        if (film.width() != stack.width() || film.height() != stack.height())
+            throw std::invalid_argument("Only films of one size stack aligned");
+        for (int y = 0; y < stack.height(); ++y)
+            for (int w = 0; w < stack.wordsPerRow(); ++w)
+                stack.setWord(y, w, stack.word(y, w) | film.word(y, w));
+    }
+    return stack;
+}

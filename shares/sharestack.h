@@ -4,6 +4,7 @@
 #include "monoraster.h"
 
 #include <QPoint>
+#include <vector>
 
 // Share b laid over share a as clear film is laid over a print, shifted by
 // `offset` pixels: a pixel is black where either is black. The result has
@@ -22,3 +23,7 @@ MonoRaster revealSecret(const MonoRaster &a, const MonoRaster &b);
 // negative where the secret shows in negative; 0 where there is nothing to
 // compare. a and b are of one size.
 double stackContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset);
+
+// Films of one size laid exactly on each other: black where any is. One
+// raster is made, whatever their number.
+MonoRaster stackAligned(const std::vector<MonoRaster> &films);

@@ -137,6 +137,8 @@ void TestCli::initTestCase()
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "other-set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "4", "--text", "A", "--size", "399x195", "-o", "odd.png"}).status, 0);
+    // The picture options shape the covers of a text secret.
+    QCOMPARE(shares({"deal", "--k", "2", "--n", "2", "--text", "x", "--covers", "share.jpg,share.jpg", "--dither", "ordered", "-o", "covered.png"}).status, 0);
     QImage strange = share;
     strange.setPixel(1, 0, qRgb(0, 0, 0));
     strange.setPixel(0, 0, qRgb(0, 0, 0));

@@ -147,6 +147,12 @@ void TestFilms::anyKShowTheSecretAndFewerNothing()
         revealing << QStringLiteral("%1-%2.png").arg(QTest::currentDataTag()).arg(number);
     const QString secret = QStringLiteral("%1-secret.png").arg(QTest::currentDataTag());
     QCOMPARE(runShares(folder.path(), QStringList{"reveal"} + revealing + QStringList{"-o", secret}).status, 0);
+    const QString stacked = QStringLiteral("%1-stack.png").arg(QTest::currentDataTag());
+    QCOMPARE(runShares(folder.path(), QStringList{"stack"} + revealing + QStringList{"-o", stacked}).status, 0);
+    std::vector<MonoRaster> revealingFilms;
+    for (const QString &file : revealing)
+        revealingFilms.push_back(readShareFile(path(file)).pixels);
+    QCOMPARE(monoOf(path(stacked)), stackOfFilms(revealingFilms));
     const MonoRaster revealed = monoOf(path(secret));
     QCOMPARE(revealed.width(), 200);
     for (int y = 12; y < 92; y += 8)
