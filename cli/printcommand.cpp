@@ -7,27 +7,14 @@
 #include "shareencoder.h"
 #include "sharefile.h"
 #include "sheetfiles.h"
+#include "sheetrequest.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QSize>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-constexpr int MinDpi = 72;
-constexpr int MaxDpi = 2400;
-
-QPageSize pageNamed(const QString &name)
-{
-    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
-        const QPageSize page(static_cast<QPageSize::PageSizeId>(id));
-        if (page.isValid() && (page.key().compare(name, Qt::CaseInsensitive) == 0 || page.name().compare(name, Qt::CaseInsensitive) == 0))
-            return page;
-    }
-    throw UsageError(QStringLiteral("--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
-}
 
 // The pages of the pair that --only keeps, by their index: the key share's 0, share 2's 1.
 QList<int> pagesFor(const QString &only)
@@ -62,8 +49,9 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
 }
 
 // The sheets that `make` lays out. A sheet that cannot be laid out is the
-// command line's fault where it chose the pixel size, the ink spread or the
-// paper, else that of the file whose pixel size does not fit A4.
+// command line's fault where it chose the pixel size, the ink spread, the
+// printer's dots or the paper, else that of the file whose pixel size does
+// not fit A4.
 SheetSet laidOut(const Command &command, const QString &file, double pixelMm, const std::function<SheetSet()> &make)
 {
     try {
@@ -71,31 +59,17 @@ SheetSet laidOut(const Command &command, const QString &file, double pixelMm, co
     } catch (const SheetError &error) {
         const QString why = QString::fromUtf8(error.what());
         const bool chosen = command.isSet(QStringLiteral("pixel-mm")) || command.isSet(QStringLiteral("ink-spread"))
-                         || command.isSet(QStringLiteral("page"));
+                         || command.isSet(QStringLiteral("printer-dpi")) || command.isSet(QStringLiteral("page"));
         if (chosen || file.isEmpty())
             throw UsageError(why);
         throw FileError(file, QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(why));
     }
 }
 
-// What every print asks for: the output and its kind, PNG's resolution,
-// and the paper, mirroring and ink spread of the sheets.
-struct SheetRequest
+// The sheet request with print's own ink spread.
+SheetRequest printRequest(const Command &command)
 {
-    QString output;
-    QString kind; // pdf, svg or png
-    int dpi = 0;
-    SheetOptions options;
-};
-
-SheetRequest sheetRequest(const Command &command)
-{
-    SheetRequest request;
-    request.output = command.output(SheetExtensions);
-    request.kind = QFileInfo(request.output).suffix().toLower();
-    request.dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
-    request.options.page = pageNamed(command.value(QStringLiteral("page")));
-    request.options.mirror = command.isSet(QStringLiteral("mirror"));
+    SheetRequest request = sheetRequest(command);
     request.options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
     return request;
 }
@@ -117,23 +91,18 @@ void checkOutputs(const Command &command, const SheetRequest &request, int pages
 
 void writeSheets(const Command &command, const SheetRequest &request, const SheetSet &sheets)
 {
-    if (request.options.pixelMm < SmallestCrispPixelMm)
+    if (sheets.layout.pixelMm < SmallestCrispPixelMm)
         std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
                              "toner spread will fill the white pixels; %g mm or more prints well.\n",
-                     request.options.pixelMm, SmallestCrispPixelMm);
-    if (request.kind == QLatin1String("pdf"))
-        writeSheetsPdf(request.output, sheets, command.existing());
-    else if (request.kind == QLatin1String("svg"))
-        writeSheetsSvg(request.output, sheets, command.existing());
-    else
-        writeSheetsPng(request.output, sheets, request.dpi, command.existing());
+                     sheets.layout.pixelMm, SmallestCrispPixelMm);
+    writeSheetFiles(command, request, sheets);
 }
 
 int printPair(const Command &command)
 {
     if (!command.positional().isEmpty())
         throw UsageError(QStringLiteral("print takes file names only with --films"));
-    SheetRequest request = sheetRequest(command);
+    SheetRequest request = printRequest(command);
     const QList<int> pages = pagesFor(command.value(QStringLiteral("only")));
     command.pixelMm();
     QStringList inputs = keyFile(command) + secretFiles(command);
@@ -171,7 +140,7 @@ int printFilms(const Command &command)
         throw UsageError(QStringLiteral("--%1 means nothing with --films, which are printed as they are").arg(secretOption));
     if (command.positional().isEmpty())
         throw UsageError(QStringLiteral("--films prints the films named after the options, and none is named"));
-    SheetRequest request = sheetRequest(command);
+    SheetRequest request = printRequest(command);
     command.pixelMm();
     checkOutputs(command, request, int(command.positional().size()), command.positional());
 
@@ -195,6 +164,7 @@ int printCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
                                    "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
+                                   "[--printer-dpi N] "
                                    "[--only key|share2] [--force]"),
                     QStringLiteral("Writes print sheets at true size for a key share and its share 2, one page each, with "
                                    "registration targets, verniers and a scale bar: PDF, SVG or PNG by the output's extension "
@@ -203,13 +173,10 @@ int printCommand(const QStringList &arguments)
     addSecretOptions(command);
     QCommandLineParser &parser = command.parser();
     parser.addOption({QStringLiteral("share2"), QStringLiteral("Prints the share 2 in FILE instead of encoding a secret."), QStringLiteral("FILE")});
-    command.addOutputOption();
     command.addPixelMmOption();
-    parser.addOption({QStringLiteral("page"), QStringLiteral("The paper: A4 (default), A3, Letter, ..."), QStringLiteral("NAME"), QStringLiteral("A4")});
-    parser.addOption({QStringLiteral("mirror"), QStringLiteral("Mirrors share 2's page, for film that is turned over so that the printed sides touch.")});
+    addSheetOptions(command, QStringLiteral("share 2's page"));
     parser.addOption({QStringLiteral("ink-spread"), QStringLiteral("Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
                       QStringLiteral("MM"), QStringLiteral("0")});
-    parser.addOption({QStringLiteral("dpi"), QStringLiteral("The resolution of PNG pages (default 600)."), QStringLiteral("N"), QStringLiteral("600")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
     parser.addOption({QStringLiteral("films"), QStringLiteral("Prints the films of a set named after the options instead, a page each "
                                                               "in their order, the first the one the others are laid on.")});

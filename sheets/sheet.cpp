@@ -33,7 +33,6 @@ constexpr double FineLineMm = 0.1;
 constexpr double TextMm = 2.8;          // the labels' character height
 constexpr double TitleMm = 4.5;
 constexpr double LinePitchMm = 5;
-constexpr double MaxInkSpreadShare = 0.25; // of a pixel
 
 QSizeF oriented(const QSizeF &size, bool landscape)
 {
@@ -42,26 +41,25 @@ QSizeF oriented(const QSizeF &size, bool landscape)
 
 constexpr double ToleranceMm = 1e-6; // sums of millimetres that should be equal may differ in the last bit
 
-bool fits(const QSizeF &page, double widthMm, double heightMm)
+bool fits(const QSizeF &page, const QSizeF &content)
 {
-    return std::max(widthMm + 2 * BesideShareMm, NarrowestContentMm) + 2 * PageMarginMm <= page.width() + ToleranceMm
-        && heightMm + LabelsMm + BelowShareMm + 2 * PageMarginMm <= page.height() + ToleranceMm;
+    return std::max(content.width() + 2 * BesideShareMm, NarrowestContentMm) + 2 * PageMarginMm <= page.width() + ToleranceMm
+        && content.height() + LabelsMm + BelowShareMm + 2 * PageMarginMm <= page.height() + ToleranceMm;
 }
 
-// Whether the share fits the paper at the pixel size, portrait or landscape.
-bool fitsEitherWay(const QSizeF &paper, int width, int height, double pixelMm)
+bool fitsEitherWay(const QSizeF &paper, const QSizeF &content)
 {
-    return fits(paper, width * pixelMm, height * pixelMm) || fits(paper.transposed(), width * pixelMm, height * pixelMm);
+    return fits(paper, content) || fits(paper.transposed(), content);
 }
 
 // The largest pixel size, in whole hundredths of a millimetre, at which the
 // share fits the paper in either orientation, tried by the same test that
-// places it, so that the size named is one that really fits; 0 when none
-// from MinPixelMm does.
-double largestPixelMm(const QSizeF &paper, int width, int height)
+// places it and rounded to the printer's dots as it would be, so that the
+// size named is one that really fits; 0 when none from MinPixelMm does.
+double largestPixelMm(const QSizeF &paper, int width, int height, int printerDpi)
 {
     for (int hundredths = int(std::lround(MaxPixelMm * 100)); hundredths >= std::lround(MinPixelMm * 100); --hundredths)
-        if (fitsEitherWay(paper, width, height, hundredths / 100.0))
+        if (fitsEitherWay(paper, QSizeF(width, height) * wholeDotsMm(hundredths / 100.0, printerDpi)))
             return hundredths / 100.0;
     return 0;
 }
@@ -71,7 +69,7 @@ double largestPixelMm(const QSizeF &paper, int width, int height)
 QString tooLarge(int width, int height, const SheetOptions &options)
 {
     const QString page = options.page.name();
-    const double largest = largestPixelMm(options.page.size(QPageSize::Millimeter), width, height);
+    const double largest = largestPixelMm(options.page.size(QPageSize::Millimeter), width, height, options.printerDpi);
     if (largest == 0)
         return QStringLiteral("a share of %1 × %2 pixels does not fit on %3 with its marks at any pixel size "
                               "Velunor prints (%4 to %5 mm)")
@@ -111,10 +109,11 @@ void drawText(QPainter &painter, QPointF anchor, const QString &text, Qt::Alignm
 
 // The share's black pixels as squares: runs of them in a row merged into
 // one rectangle, unless each pixel is drawn smaller by the ink spread.
-void drawShare(QPainter &painter, const SheetLayout &layout, const MonoRaster &share)
+void drawShare(QPainter &painter, const PlacedShare &placed)
 {
-    const double p = layout.pixelMm;
-    const double e = layout.inkSpreadMm;
+    const MonoRaster &share = placed.pixels;
+    const double p = placed.pixelMm;
+    const double e = placed.inkSpreadMm;
     QVector<QRectF> squares;
     for (int y = 0; y < share.height(); ++y)
         for (int x = 0; x < share.width();) {
@@ -125,7 +124,7 @@ void drawShare(QPainter &painter, const SheetLayout &layout, const MonoRaster &s
             int end = x + 1;
             while (e == 0 && end < share.width() && share.isBlack(end, y))
                 ++end;
-            squares.append(QRectF(layout.share.left() + x * p + e, layout.share.top() + y * p + e,
+            squares.append(QRectF(placed.origin.x() + x * p + e, placed.origin.y() + y * p + e,
                                   (end - x) * p - 2 * e, p - 2 * e));
             x = end;
         }
@@ -197,14 +196,7 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &p
 {
     const bool key = page.role == SheetRole::Base;
     const QRectF &s = layout.share;
-    QStringList lines = {
-        labels.fingerprint,
-        QStringLiteral("Pixel %1 mm · share %2 × %3 mm · %4")
-            .arg(layout.pixelMm, 0, 'f', 2)
-            .arg(s.width(), 0, 'f', 1)
-            .arg(s.height(), 0, 'f', 1)
-            .arg(labels.date.toString(Qt::ISODate)),
-    };
+    QStringList lines = labels.lines;
     if (key)
         lines << QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up,")
               << QStringLiteral("the film on top lies that many mm off to that side: move it back by that much.");
@@ -224,7 +216,49 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &p
     }
 }
 
+void drawHeadings(QPainter &painter, const QList<SheetHeading> &headings)
+{
+    for (const SheetHeading &heading : headings)
+        // The baseline lies about a third of the character height below the middle.
+        drawText(painter, heading.centre + QPointF(0, TextMm / 3), heading.text, Qt::AlignHCenter, TextMm);
+}
+
+// Where a mirrored page is mirrored, in the device's dots: about the
+// device's own width, a whole number of its dots, and not the paper's width
+// in millimetres, which falls between two dots: a pixel edge at x dots then
+// lies at width - x, and turned over, back on the very dot where the base
+// page has it. For a printer's dots, about the width less the part of a
+// printer dot that it ends in, so that a printer's dot mirrors onto one.
+double mirrorAxis(const QPaintDevice &device, int printerDpi)
+{
+    if (printerDpi == 0)
+        return device.width();
+    const double devicePerPrinterDot = device.logicalDpiX() / double(printerDpi);
+    return std::floor(device.width() / devicePerPrinterDot) * devicePerPrinterDot;
+}
+
 } // namespace
+
+double wholeDotsMm(double mm, int printerDpi)
+{
+    if (printerDpi == 0)
+        return mm;
+    const double dotMm = MmPerInch / printerDpi;
+    return std::max(1.0, std::round(mm / dotMm)) * dotMm;
+}
+
+QPointF onDotGrid(QPointF mm, int printerDpi)
+{
+    if (printerDpi == 0)
+        return mm;
+    const double dotMm = MmPerInch / printerDpi;
+    return QPointF(std::round(mm.x() / dotMm), std::round(mm.y() / dotMm)) * dotMm;
+}
+
+PlacedShare placedShare(const SheetLayout &layout, const MonoRaster &pixels)
+{
+    return {pixels, layout.share.topLeft(), layout.pixelMm, layout.inkSpreadMm};
+}
 
 SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options)
 {
@@ -234,28 +268,43 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
                              .arg(options.pixelMm)
                              .arg(MinPixelMm)
                              .arg(MaxPixelMm));
-    if (options.inkSpreadMm < 0 || options.inkSpreadMm > MaxInkSpreadShare * options.pixelMm)
+    const double pixelMm = wholeDotsMm(options.pixelMm, options.printerDpi);
+    if (options.inkSpreadMm < 0 || options.inkSpreadMm > MaxInkSpreadShare * pixelMm)
         throw SheetError(QStringLiteral("the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm")
                              .arg(options.inkSpreadMm)
-                             .arg(MaxInkSpreadShare * options.pixelMm));
-    const double width = widthPixels * options.pixelMm;
-    const double height = heightPixels * options.pixelMm;
+                             .arg(MaxInkSpreadShare * pixelMm));
+    const QSizeF size = QSizeF(widthPixels, heightPixels) * pixelMm;
+    if (!fitsEitherWay(options.page.size(QPageSize::Millimeter), size))
+        throw SheetError(tooLarge(widthPixels, heightPixels, options));
+    SheetLayout layout = sheetLayoutAround(size, options, QString());
+    layout.pixelMm = pixelMm;
+    layout.inkSpreadMm = options.inkSpreadMm;
+    return layout;
+}
+
+SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &options, const QString &what)
+{
     const QSizeF paper = options.page.size(QPageSize::Millimeter);
     SheetLayout layout;
     bool placed = false;
     for (const bool landscape : {false, true})
-        if (!placed && fits(oriented(paper, landscape), width, height)) {
+        if (!placed && fits(oriented(paper, landscape), contentMm)) {
             layout.page = oriented(paper, landscape);
             layout.landscape = landscape != (paper.width() > paper.height());
             placed = true;
         }
     layout.paper = options.page;
     if (!placed)
-        throw SheetError(tooLarge(widthPixels, heightPixels, options));
+        throw SheetError(QStringLiteral("%1 of %2 × %3 mm does not fit on %4 with its marks")
+                             .arg(what)
+                             .arg(contentMm.width(), 0, 'f', 1)
+                             .arg(contentMm.height(), 0, 'f', 1)
+                             .arg(options.page.name()));
 
     // Centred across, so that a mirrored page turned over puts its share
     // where the other page has its own.
-    layout.share = QRectF((layout.page.width() - width) / 2, PageMarginMm + LabelsMm, width, height);
+    const QPointF topLeft((layout.page.width() - contentMm.width()) / 2, PageMarginMm + LabelsMm);
+    layout.share = QRectF(onDotGrid(topLeft, options.printerDpi), contentMm);
     const QRectF &s = layout.share;
     const double t = TargetOffsetMm;
     layout.targets[0] = s.topLeft() + QPointF(-t, -t);
@@ -266,9 +315,8 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
     layout.leftVernier = QLineF(s.left() - VernierGapMm, s.top(), s.left() - VernierGapMm, s.bottom());
     const double barLeft = (layout.page.width() - ScaleBarMm) / 2;
     layout.scaleBar = QLineF(barLeft, s.bottom() + ScaleBarBelowMm, barLeft + ScaleBarMm, s.bottom() + ScaleBarBelowMm);
-    layout.pixelMm = options.pixelMm;
-    layout.inkSpreadMm = options.inkSpreadMm;
     layout.mirror = options.mirror;
+    layout.printerDpi = options.printerDpi;
     return layout;
 }
 
@@ -282,15 +330,12 @@ void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &pa
     const double dotsPerMm = painter.device()->logicalDpiX() / MmPerInch;
     painter.resetTransform();
     if (layout.mirror && page.role == SheetRole::Overlay) {
-        // About the device's own width, a whole number of its dots, and not
-        // the paper's width in millimetres, which falls between two dots: a
-        // pixel edge at x dots then lies at width - x, and turned over, back
-        // on the very dot where the key share's page has it.
-        painter.translate(painter.device()->width(), 0);
+        painter.translate(mirrorAxis(*painter.device(), layout.printerDpi), 0);
         painter.scale(-1, 1);
     }
     painter.scale(dotsPerMm, dotsPerMm);
-    drawShare(painter, layout, page.share);
+    for (const PlacedShare &share : page.shares)
+        drawShare(painter, share);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, FineLineMm, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
@@ -298,5 +343,6 @@ void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &pa
     drawVernier(painter, layout.topVernier, QPointF(0, -1), page.role);
     drawVernier(painter, layout.leftVernier, QPointF(-1, 0), page.role);
     drawScaleBar(painter, layout.scaleBar);
+    drawHeadings(painter, page.headings);
     drawLabels(painter, layout, page, labels);
 }

@@ -4,12 +4,14 @@
 #include "monoraster.h"
 #include "pixelsize.h"
 
-#include <QDate>
 #include <QLineF>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 class QPainter;
@@ -25,7 +27,19 @@ struct SheetOptions
     QPageSize page = QPageSize(QPageSize::A4);
     bool mirror = false;     // share 2's page mirrored, to be printed on film that is turned over
     double inkSpreadMm = 0;  // each black pixel drawn this much smaller on every side
+    int printerDpi = 0;      // where not 0, each pixel a whole number of this printer's dots
 };
+
+// The most ink spread that a black pixel may be drawn smaller by, as a
+// share of the pixel's side.
+constexpr double MaxInkSpreadShare = 0.25;
+
+// At the printer's resolution, a whole number of dots from the paper's
+// top-left corner: the pixel size rounded to the nearest whole number of
+// dots, at least one, and a place rounded to the nearest dot. Without a
+// resolution (0) both are left as they are.
+double wholeDotsMm(double mm, int printerDpi);
+QPointF onDotGrid(QPointF mm, int printerDpi);
 
 // A share that cannot be printed as asked: a pixel size outside MinPixelMm
 // to MaxPixelMm, too large for the page (the message names the largest
@@ -45,22 +59,29 @@ struct SheetLayout
     QPageSize paper;
     bool landscape = false;
     QSizeF page;          // the paper as it lies: portrait or landscape, as the share fits
-    QRectF share;         // where the share lies
+    QRectF share;         // where the share, or the calibration grid, lies
     QPointF targets[4];   // the centres of the registration targets, clockwise from the top left
     QLineF topVernier;    // the vernier's baseline above the share; its centre is the zero mark
     QLineF leftVernier;   // and left of it
     QLineF scaleBar;      // 100 mm long
-    double pixelMm = 0;
+    double pixelMm = 0;   // the share's, as drawn
     double inkSpreadMm = 0;
     bool mirror = false;
+    int printerDpi = 0;   // whose dots every share pixel is a whole number of; 0 where none
 
     // The paper, oriented, with no margins: the sheet is drawn on all of it.
     QPageLayout pageLayout() const;
 };
 
-// The layout of a share of widthPixels × heightPixels on the options' page.
-// Throws SheetError when it cannot be printed so.
+// The layout of a share of widthPixels × heightPixels on the options' page,
+// at the options' pixel size or, with a printer's resolution, at that size
+// in whole dots. Throws SheetError when it cannot be printed so.
 SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options);
+
+// The marks laid out around content of contentMm, such as a grid of
+// shares, on the options' page; its pixel size and ink spread are left 0.
+// Throws SheetError, naming `what`, when it does not fit the paper.
+SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &options, const QString &what);
 
 // How a page's film is used: the one that the others are laid on (its
 // vernier ticks 1 mm apart and its labels above the share), or one laid on
@@ -68,19 +89,44 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
 // layout says so).
 enum class SheetRole { Base, Overlay };
 
-// One page: its share, its role and its title ("Bild 1 (key share)").
-struct SheetPage
+// A share as a page shows it: its pixels from `origin`, in millimetres from
+// the paper's top-left corner, each pixelMm square, and each black one drawn
+// inkSpreadMm smaller on every side.
+struct PlacedShare
 {
-    MonoRaster share;
-    SheetRole role = SheetRole::Base;
-    QString title;
+    MonoRaster pixels;
+    QPointF origin;
+    double pixelMm = 0;
+    double inkSpreadMm = 0;
 };
 
-// What every page's labels say besides its title: never anything of the secret.
+// The share that fills the layout's share rectangle.
+PlacedShare placedShare(const SheetLayout &layout, const MonoRaster &pixels);
+
+// A heading: one line of plain text centred on a point, in millimetres.
+struct SheetHeading
+{
+    QPointF centre;
+    QString text;
+};
+
+// One page: its shares (the one that fills the layout's share rectangle,
+// or the cells of a grid), its role, its title ("Bild 1 (key share)") and
+// the headings beside its shares.
+struct SheetPage
+{
+    QList<PlacedShare> shares;
+    SheetRole role = SheetRole::Base;
+    QString title;
+    QList<SheetHeading> headings;
+};
+
+// What every page's labels say under its title, such as its fingerprint
+// and pixel size: never anything of the secret. The base film's page adds
+// how to read the verniers, a mirrored one that it is mirrored.
 struct SheetLabels
 {
-    QString fingerprint; // the whole line, such as "Key fingerprint: 3f2a 9c01 77d4 e0b5"
-    QDate date;
+    QStringList lines;
 };
 
 // Draws one page on a painter whose device shows the whole paper, with its

@@ -27,25 +27,48 @@ void draw(QPainter &painter, const SheetSet &sheets, int index)
     drawSheet(painter, sheets.layout, sheets.pages[index], sheets.labels);
 }
 
+// "0.40 mm", or in a printer's dots "0.381 mm (9 dots at 600 dpi)".
+QString pixelSize(const SheetLayout &layout)
+{
+    if (layout.printerDpi == 0)
+        return QStringLiteral("%1 mm").arg(layout.pixelMm, 0, 'f', 2);
+    return QStringLiteral("%1 mm (%2 dots at %3 dpi)")
+        .arg(layout.pixelMm, 0, 'f', 3)
+        .arg(std::lround(layout.pixelMm / MmPerInch * layout.printerDpi))
+        .arg(layout.printerDpi);
+}
+
+// The labels' first line, and then the pixel size, the share's size and the date.
+SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const QDate &date)
+{
+    return {{first, QStringLiteral("Pixel %1 · share %2 × %3 mm · %4")
+                        .arg(pixelSize(layout))
+                        .arg(layout.share.width(), 0, 'f', 1)
+                        .arg(layout.share.height(), 0, 'f', 1)
+                        .arg(date.toString(Qt::ISODate))}};
+}
+
 } // namespace
 
 SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date)
 {
-    return {sheetLayout(keyShare.width(), keyShare.height(), options),
-            {{keyShare, SheetRole::Base, QStringLiteral("Bild 1 (key share)")}, {share2, SheetRole::Overlay, QStringLiteral("Bild 2")}},
-            {QStringLiteral("Key fingerprint: %1").arg(fingerprint(keyShare)), date}};
+    const SheetLayout layout = sheetLayout(keyShare.width(), keyShare.height(), options);
+    return {layout,
+            {{{placedShare(layout, keyShare)}, SheetRole::Base, QStringLiteral("Bild 1 (key share)"), {}},
+             {{placedShare(layout, share2)}, SheetRole::Overlay, QStringLiteral("Bild 2"), {}}},
+            shareLabels(QStringLiteral("Key fingerprint: %1").arg(fingerprint(keyShare)), layout, date)};
 }
 
 SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, const QDate &date)
 {
     const ShareFile &first = films.constFirst();
-    SheetSet sheets{sheetLayout(first.pixels.width(), first.pixels.height(), options), {},
-                    {QStringLiteral("Set fingerprint: %1").arg(first.film.set), date}};
+    const SheetLayout layout = sheetLayout(first.pixels.width(), first.pixels.height(), options);
+    SheetSet sheets{layout, {}, shareLabels(QStringLiteral("Set fingerprint: %1").arg(first.film.set), layout, date)};
     for (const ShareFile &film : films) {
         const FilmOfSet &of = film.film;
         const QString shows = of.covered ? QStringLiteral("both show the secret") : QStringLiteral("any %1 show the secret").arg(of.k);
-        sheets.pages.append({film.pixels, sheets.pages.isEmpty() ? SheetRole::Base : SheetRole::Overlay,
-                             QStringLiteral("Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows)});
+        sheets.pages.append({{placedShare(layout, film.pixels)}, sheets.pages.isEmpty() ? SheetRole::Base : SheetRole::Overlay,
+                             QStringLiteral("Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows), {}});
     }
     return sheets;
 }

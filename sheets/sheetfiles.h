@@ -6,6 +6,7 @@
 #include "sharefile.h"
 #include "sheet.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheetrequest.h"
+
+#include "command.h"
+#include "sheetfiles.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <cmath>
+
+namespace {
+
+// The resolutions of PNG pages and of printers.
+constexpr int MinDpi = 72;
+constexpr int MaxDpi = 2400;
+
+QPageSize pageNamed(const QString &name)
+{
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        const QPageSize page(static_cast<QPageSize::PageSizeId>(id));
+        if (page.isValid() && (page.key().compare(name, Qt::CaseInsensitive) == 0 || page.name().compare(name, Qt::CaseInsensitive) == 0))
+            return page;
+    }
+    throw UsageError(QStringLiteral("--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
+}
+
+// --printer-dpi N, a whole number of dots per inch; 0 where it is not given.
+int printerDpi(const Command &command)
+{
+    const QString option = QStringLiteral("printer-dpi");
+    if (!command.isSet(option))
+        return 0;
+    const double dpi = command.number(option, MinDpi, MaxDpi);
+    if (dpi != std::floor(dpi))
+        throw UsageError(QStringLiteral("--printer-dpi takes a whole number of dots per inch, not '%1'").arg(command.value(option)));
+    return int(dpi);
+}
+
+} // namespace
+
+void addSheetOptions(Command &command, const QString &mirrored)
+{
+    command.addOutputOption();
+    QCommandLineParser &parser = command.parser();
+    parser.addOption({QStringLiteral("page"), QStringLiteral("The paper: A4 (default), A3, Letter, ..."), QStringLiteral("NAME"), QStringLiteral("A4")});
+    parser.addOption({QStringLiteral("mirror"), QStringLiteral("Mirrors %1, for film that is turned over so that the printed sides touch.").arg(mirrored)});
+    parser.addOption({QStringLiteral("dpi"), QStringLiteral("The resolution of PNG pages (default 600)."), QStringLiteral("N"), QStringLiteral("600")});
+    parser.addOption({QStringLiteral("printer-dpi"),
+                      QStringLiteral("Makes every share pixel a whole number of dots of a printer of N dots per inch, "
+                                     "starting on a dot; the label says the pixel size used."),
+                      QStringLiteral("N")});
+}
+
+SheetRequest sheetRequest(const Command &command)
+{
+    SheetRequest request;
+    request.output = command.output(SheetExtensions);
+    request.kind = QFileInfo(request.output).suffix().toLower();
+    request.dpi = int(command.number(QStringLiteral("dpi"), MinDpi, MaxDpi));
+    request.options.page = pageNamed(command.value(QStringLiteral("page")));
+    request.options.mirror = command.isSet(QStringLiteral("mirror"));
+    request.options.printerDpi = printerDpi(command);
+    return request;
+}
+
+void writeSheetFiles(const Command &command, const SheetRequest &request, const SheetSet &sheets)
+{
+    if (request.kind == QLatin1String("pdf"))
+        writeSheetsPdf(request.output, sheets, command.existing());
+    else if (request.kind == QLatin1String("svg"))
+        writeSheetsSvg(request.output, sheets, command.existing());
+    else
+        writeSheetsPng(request.output, sheets, request.dpi, command.existing());
+}
