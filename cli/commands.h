@@ -12,4 +12,5 @@ int stackCommand(const QStringList &arguments);
 int revealCommand(const QStringList &arguments);
 int printCommand(const QStringList &arguments);
 int dealCommand(const QStringList &arguments);
+int calibrateCommand(const QStringList &arguments);
 int scanCommand(const QStringList &arguments);

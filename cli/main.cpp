@@ -22,6 +22,7 @@ const std::map<QString, Subcommand> Subcommands = {
     {QStringLiteral("reveal"), revealCommand},
     {QStringLiteral("print"), printCommand},
     {QStringLiteral("deal"), dealCommand},
+    {QStringLiteral("calibrate"), calibrateCommand},
     {QStringLiteral("scan"), scanCommand},
 };
 
@@ -37,10 +38,11 @@ int run(const QStringList &arguments)
         "  reveal  writes the secret two shares hide\n"
         "  print   writes print sheets at true size for film\n"
         "  deal    deals a secret onto a set of films, any k of which show it\n"
+        "  calibrate  writes calibration films: which pixel size and ink spread print best\n"
         "  scan    reads a printed share back from a photo and writes the secret"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print, deal or scan"));
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print, deal, calibrate or scan"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -50,7 +52,7 @@ int run(const QStringList &arguments)
         parser.showHelp(0);
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
-        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal, print, deal or scan"));
+        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal, print, deal, calibrate or scan"));
     const auto subcommand = Subcommands.find(rest.first());
     if (subcommand == Subcommands.end())
         throw UsageError(QStringLiteral("unknown subcommand '%1'").arg(rest.first()));

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sheet.h"
+
+#include <QDate>
+#include <QList>
+#include <QRectF>
+
+struct SheetSet;
+
+// Calibration films: a grid of small pairs, a row for each pixel size and a
+// column for each ink spread, printed on two films that, stacked by their
+// targets, show which pixel size and ink spread print the clearest secret.
+
+// The rows' pixel sizes and the columns' ink spreads, in millimetres.
+const QList<double> CalibrationPixelsMm = {0.25, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60};
+const QList<double> CalibrationSpreadsMm = {0, 0.02, 0.04, 0.06, 0.08};
+
+// One cell: where its share lies, its pixel size (in whole dots where the
+// options name a printer's resolution) and its ink spread. A cell whose
+// spread is more than a quarter of its pixel is empty.
+struct CalibrationCell
+{
+    int row = 0;
+    int column = 0;
+    QRectF share;
+    double pixelMm = 0;
+    double inkSpreadMm = 0;
+    bool empty = false;
+};
+
+// The grid's cells, row by row, and the sheets' layout around the grid and
+// its headings.
+struct CalibrationGrid
+{
+    SheetLayout layout;
+    QList<CalibrationCell> cells;
+};
+
+// The grid on the options' paper; their pixel size and ink spread are not
+// used. Throws SheetError where the paper is too small for it.
+CalibrationGrid calibrationGrid(const SheetOptions &options);
+
+// Films 1 and 2 of the grid, each cell a pair of its own from a fresh key
+// share, hiding a bold digit; the headings and the instructions are on
+// film 1, the film laid under. Throws SheetError as calibrationGrid does.
+SheetSet calibrationSheets(const SheetOptions &options, const QDate &date);
