@@ -30,16 +30,17 @@ int run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Share files for (2,2) visual cryptography: a key share and a share 2 that, laid on each other, show a secret.\n\n"
+        "Share files for visual cryptography: a key share and a share 2 that, laid on each other, show a secret, "
+        "and sets of films, any k of which do.\n\n"
         "Subcommands (each has --help):\n"
-        "  key     makes a new key share\n"
-        "  encode  encodes a secret text or picture into share 2\n"
-        "  stack   lays one share over another\n"
-        "  reveal  writes the secret two shares hide\n"
-        "  print   writes print sheets at true size for film\n"
-        "  deal    deals a secret onto a set of films, any k of which show it\n"
+        "  key        makes a new key share\n"
+        "  encode     encodes a secret text or picture into share 2\n"
+        "  stack      lays shares or films over each other\n"
+        "  reveal     writes the secret that shares or films hide\n"
+        "  print      writes print sheets at true size for film\n"
+        "  deal       deals a secret onto a set of films, any k of which show it\n"
         "  calibrate  writes calibration films: which pixel size and ink spread print best\n"
-        "  scan    reads a printed share back from a photo and writes the secret"));
+        "  scan       reads a printed share back from a photo and writes the secret"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print, deal, calibrate or scan"));
