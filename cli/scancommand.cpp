@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "inputs.h"
 #include "photo.h"
+#include "printmeasure.h"
 #include "scan.h"
 #include "scanerror.h"
 #include "sharefile.h"
@@ -11,6 +12,7 @@
 #include "sheet.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,11 +50,30 @@ QString lie(const ScanResult &result)
     return text;
 }
 
+// What --report says: the printer's pixel size, scale and ink spread, or
+// that the photo's file does not state the resolution they are measured in.
+QString printReport(const Photo &photo, const ScanResult &result, const SheetLayout &layout)
+{
+    if (photo.dotsPerMm <= 0)
+        return QStringLiteral("report: the photo's file does not state its resolution, so the print cannot be measured; "
+                              "scan the page to PNG or JPEG, which state it");
+    const PrintMeasure measure = measurePrint(photo.grey, result, layout, photo.dotsPerMm);
+    return QStringLiteral("report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
+                          "print with --ink-spread %6")
+        .arg(measure.pixelMm, 0, 'f', 4)
+        .arg(std::abs(measure.scalePercent), 0, 'f', 2)
+        .arg(measure.scalePercent < 0 ? QStringLiteral("smaller") : QStringLiteral("larger"))
+        .arg(layout.pixelMm, 0, 'f', 4)
+        .arg(measure.inkSpreadMm, 0, 'f', 3)
+        // A printer that thins black needs none.
+        .arg(std::max(0.0, measure.inkSpreadMm), 0, 'f', 2);
+}
+
 } // namespace
 
 int scanCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--force]"),
+    Command command(QStringLiteral("scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--report] [--force]"),
                     QStringLiteral("Reads a share back from a photo or scan of its page printed by print, in any orientation, "
                                    "and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal "
                                    "does. Each share pixel is read on its own; a block that is neither pattern is broken."));
@@ -63,6 +84,8 @@ int scanCommand(const QStringList &arguments)
     parser.addOption({QStringLiteral("film-out"), QStringLiteral("Writes the share read to FILE as a share file, as it was printed whatever the photo's orientation."),
                       QStringLiteral("FILE")});
     command.addPixelMmOption();
+    parser.addOption({QStringLiteral("report"), QStringLiteral("Also measures the print, where the photo's file states its resolution: the "
+                                                               "pixel size printed, the printer's scale error and the ink spread to print with.")});
     if (!command.parse(arguments, 1, 1))
         return 0;
     const QString output = command.output(ShareExtensions);
@@ -88,9 +111,10 @@ int scanCommand(const QStringList &arguments)
         throw FileError(otherFile, QStringLiteral("it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
     const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);
     const SheetLayout layout = printedLayout(command, otherFile, other, pixelMm);
+    const Photo photo = readPhoto(photoFile);
     ScanResult result;
     try {
-        result = scanShare(readPhoto(photoFile).grey, other.pixels, layout);
+        result = scanShare(photo.grey, other.pixels, layout);
     } catch (const ScanError &error) {
         throw FileError(photoFile, QString::fromUtf8(error.what()));
     }
@@ -100,6 +124,8 @@ int scanCommand(const QStringList &arguments)
             .arg(100.0 * result.brokenBlocks / result.blocks, 0, 'f', 2)
             .arg(lie(result))
             .arg(result.photoPixels, 0, 'f', 1));
+    if (command.isSet(QStringLiteral("report")))
+        say(printReport(photo, result, layout));
 
     // A broken block is stored as the pattern its light fits better, so
     // that the film read is a share; the secret is revealed from it.

@@ -104,11 +104,14 @@ private slots:
     void photoReadsBackThePrintedShare();
     void unreadablePhotoWritesNothing_data();
     void unreadablePhotoWritesNothing();
+    void reportMeasuresThePrint_data();
+    void reportMeasuresThePrint();
+    void reportNeedsAStatedResolution();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
     cv::Mat printedPage(const QString &which) const;
-    cv::Mat grownScan() const;
+    cv::Mat grownScan(int dots = 1) const;
     QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const;
 
     QTemporaryDir folder;
@@ -137,12 +140,12 @@ cv::Mat TestScan::printedPage(const QString &which) const
 }
 
 // Share 2's page as a scanner sees it after a printer has grown its black
-// by one 600 dpi dot, 0.042 mm, on each side.
-cv::Mat TestScan::grownScan() const
+// by `dots` 600 dpi dots, 0.042 mm each, on each side.
+cv::Mat TestScan::grownScan(int dots) const
 {
     const cv::Mat fine = printedPage(QStringLiteral("fine"));
     cv::Mat grown, scan;
-    cv::erode(fine, grown, cv::Mat::ones(3, 3, CV_8U));
+    cv::erode(fine, grown, cv::Mat::ones(2 * dots + 1, 2 * dots + 1, CV_8U));
     cv::resize(grown, scan, cv::Size(), double(ScanDpi) / FineDpi, double(ScanDpi) / FineDpi, cv::INTER_AREA);
     return scan;
 }
@@ -321,6 +324,55 @@ void TestScan::unreadablePhotoWritesNothing()
     QVERIFY2(run.err.contains(why), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(path("nothing-secret.png")));
     QVERIFY(!QFileInfo::exists(path("nothing-film.png")));
+}
+
+// A printer that grows black by a number of 600 dpi dots on each side and
+// prints at a scale, scanned at 300 dpi into a file that says so: --report
+// measures the pixel as printed and the spread.
+void TestScan::reportMeasuresThePrint_data()
+{
+    QTest::addColumn<int>("grownDots");
+    QTest::addColumn<double>("printScale");
+    QTest::newRow("grown 1 dot, true to scale") << 1 << 1.0;
+    QTest::newRow("grown 2 dots, printed 3 % large") << 2 << 1.03;
+    QTest::newRow("not grown, printed 2 % small") << 0 << 0.98;
+}
+
+void TestScan::reportMeasuresThePrint()
+{
+    QFETCH(int, grownDots);
+    QFETCH(double, printScale);
+    Shot shot;
+    shot.turnDegrees = 0.4;
+    shot.photoPixels = printScale * DefaultPixelMm * ScanDpi / MmPerInch;
+    const QString photo = takePhoto(grownScan(grownDots), ScanDpi / MmPerInch, shot, "measured");
+    QImage stated(photo);
+    stated.setDotsPerMeterX(std::lround(ScanDpi / MmPerInch * 1000));
+    stated.setDotsPerMeterY(stated.dotsPerMeterX());
+    QVERIFY(stated.save(photo));
+    const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "measured-secret.png", "--report", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    qInfo("%s", qPrintable(run.out.trimmed()));
+    const QRegularExpressionMatch pixel = QRegularExpression("printed pixel ([0-9.]+) mm").match(run.out);
+    const QRegularExpressionMatch spread = QRegularExpression("ink spread (-?[0-9.]+) mm").match(run.out);
+    const QRegularExpressionMatch option = QRegularExpression("--ink-spread ([0-9.]+)").match(run.out);
+    QVERIFY2(pixel.hasMatch() && spread.hasMatch() && option.hasMatch(), qPrintable(run.out));
+    const double pixelMm = printScale * DefaultPixelMm;
+    const double spreadMm = grownDots * MmPerInch / FineDpi;
+    QVERIFY2(std::abs(pixel.captured(1).toDouble() / pixelMm - 1) <= 0.01, qPrintable(pixel.captured(0)));
+    QVERIFY2(std::abs(spread.captured(1).toDouble() - spreadMm) <= 0.02, qPrintable(spread.captured(0)));
+    QVERIFY2(std::abs(option.captured(1).toDouble() - spreadMm) <= 0.02, qPrintable(option.captured(0)));
+}
+
+void TestScan::reportNeedsAStatedResolution()
+{
+    Shot shot;
+    shot.photoPixels = DefaultPixelMm * ScanDpi / MmPerInch;
+    const QString photo = takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "unstated");
+    const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "unstated-secret.png", "--report", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("does not state its resolution"), qPrintable(run.out));
+    QVERIFY(!run.out.contains("ink spread"));
 }
 
 QTEST_GUILESS_MAIN(TestScan)
