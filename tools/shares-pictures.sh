@@ -45,4 +45,7 @@ shares stack covered-1.png covered-2.png -o covered-stack.png
 cp covered-1.png "$root/docs/covered-film-1.png"
 cp covered-2.png "$root/docs/covered-film-2.png"
 cp covered-stack.png "$root/docs/covered-stack.png"
+shares calibrate -o calib.png --dpi 100
+# The two films laid on each other: black where either is.
+convert calib-1.png calib-2.png -compose multiply -composite "$root/docs/calibration-stack.png"
 echo "wrote docs/shares-*.png, docs/sheet-*.png, docs/set-*.png and docs/covered-*.png"
