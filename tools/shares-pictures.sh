@@ -48,4 +48,4 @@ cp covered-stack.png "$root/docs/covered-stack.png"
 shares calibrate -o calib.png --dpi 100
 # The two films laid on each other: black where either is.
 convert calib-1.png calib-2.png -compose multiply -composite "$root/docs/calibration-stack.png"
-echo "wrote docs/shares-*.png, docs/sheet-*.png, docs/set-*.png and docs/covered-*.png"
+echo "wrote docs/shares-*.png, docs/sheet-*.png, docs/set-*.png, docs/covered-*.png and docs/calibration-stack.png"
