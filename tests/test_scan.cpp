@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <cmath>
@@ -27,10 +28,15 @@ constexpr double PageDotsPerMm = PageDpi / MmPerInch;
 // side, then averaged down to 300 dpi as a scanner sees it.
 constexpr int FineDpi = 600;
 constexpr int ScanDpi = 300;
-// The pages photographed: the key share's, share 2's, and share 2's grown and scanned.
+// The finer scan: printed at 1200 dpi, its black grown by two dots, as
+// much as above, then averaged down to 600 dpi.
+constexpr int FinerDpi = 1200;
+// The pages photographed: the key share's, share 2's, and share 2's grown
+// and scanned at 300 dpi and at 600 dpi.
 const QString Key = QStringLiteral("page-1");
 const QString Share2 = QStringLiteral("page-2");
 const QString Scanned = QStringLiteral("scanned");
+const QString FineScanned = QStringLiteral("scanned at 600 dpi");
 // The camera looks at the share's centre from this far, in millimetres.
 constexpr double CameraMm = 300;
 // Each photo shows this much of the page and what lies around it beyond the targets.
@@ -50,6 +56,7 @@ struct Shot
     int jpegQuality = 0;    // 0: stored as PNG
     bool gradient = false;  // the light falls to half from one corner to the opposite
     bool clutter = false;   // the page lies on a cluttered table
+    double marginMm = FrameMarginMm; // shown beyond the targets
 };
 
 // Where the page's point, in millimetres from the share's centre, lies in
@@ -90,6 +97,35 @@ cv::Mat clutteredTable(cv::Size size)
     return table;
 }
 
+// A PNG chunk with its length and CRC-32, computed bit by bit.
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    const QByteArray checked = type + data;
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : checked) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+    }
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(~crc, tail.data());
+    return chunk + checked + tail;
+}
+
+// A PNG that declares a one-bit grey picture of width × height, with a
+// first row of pixel data and no more.
+QByteArray declaredPng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 1; // bit depth
+    const QByteArray firstRow = qCompress(QByteArray(1 + width / 8, '\0')).mid(4); // a zlib stream
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", firstRow) + pngChunk("IEND", {});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shot)
@@ -111,7 +147,8 @@ private slots:
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
     cv::Mat printedPage(const QString &which) const;
-    cv::Mat grownScan(int dots = 1) const;
+    cv::Mat grownScan(int dots = 1, int printDpi = FineDpi, int scanDpi = ScanDpi) const;
+    QString photoOf(const QString &page, const Shot &shot) const;
     QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const;
 
     QTemporaryDir folder;
@@ -126,7 +163,10 @@ void TestScan::initTestCase()
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
     QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}), 0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
-    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(FineDpi), "--only", "share2", "-o", "fine.png"}), 0);
+    for (const int dpi : {FineDpi, FinerDpi})
+        QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(dpi), "--only", "share2", "-o",
+                         QStringLiteral("fine-%1.png").arg(dpi)}),
+                 0);
     layout = sheetLayout(400, 200, SheetOptions());
 }
 
@@ -139,14 +179,15 @@ cv::Mat TestScan::printedPage(const QString &which) const
     return grey;
 }
 
-// Share 2's page as a scanner sees it after a printer has grown its black
-// by `dots` 600 dpi dots, 0.042 mm each, on each side.
-cv::Mat TestScan::grownScan(int dots) const
+// Share 2's page as a scanner at `scanDpi` sees it after a printer at
+// `printDpi` has grown its black by `dots` of its dots on each side (a
+// 600 dpi dot is 0.042 mm).
+cv::Mat TestScan::grownScan(int dots, int printDpi, int scanDpi) const
 {
-    const cv::Mat fine = printedPage(QStringLiteral("fine"));
+    const cv::Mat fine = printedPage(QStringLiteral("fine-%1").arg(printDpi));
     cv::Mat grown, scan;
     cv::erode(fine, grown, cv::Mat::ones(2 * dots + 1, 2 * dots + 1, CV_8U));
-    cv::resize(grown, scan, cv::Size(), double(ScanDpi) / FineDpi, double(ScanDpi) / FineDpi, cv::INTER_AREA);
+    cv::resize(grown, scan, cv::Size(), double(scanDpi) / printDpi, double(scanDpi) / printDpi, cv::INTER_AREA);
     return scan;
 }
 
@@ -154,7 +195,8 @@ cv::Mat TestScan::grownScan(int dots) const
 QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const
 {
     const double dotsPerMm = shot.photoPixels / layout.pixelMm;
-    const QRectF frame = layout.share.adjusted(-FrameMarginMm - 10, -FrameMarginMm - 10, FrameMarginMm + 10, FrameMarginMm + 10);
+    const double beyond = shot.marginMm + 10;
+    const QRectF frame = layout.share.adjusted(-beyond, -beyond, beyond, beyond);
     const QPointF centre = layout.share.center();
     // The frame's corners in the photo give its size and where it starts.
     std::vector<cv::Point2f> pagePoints, photoPoints;
@@ -193,6 +235,16 @@ QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Sho
     if (!cv::imwrite(file.toStdString(), photo, parameters))
         qFatal("cannot write the photo %s", qPrintable(file));
     return file;
+}
+
+// The photo of one of the pages, taken so.
+QString TestScan::photoOf(const QString &page, const Shot &shot) const
+{
+    if (page == Scanned)
+        return takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "photo");
+    if (page == FineScanned)
+        return takePhoto(grownScan(FinerDpi / FineDpi, FinerDpi, FineDpi), FineDpi / MmPerInch, shot, "photo");
+    return takePhoto(printedPage(page), PageDotsPerMm, shot, "photo");
 }
 
 void TestScan::photoReadsBackThePrintedShare_data()
@@ -249,6 +301,9 @@ void TestScan::photoReadsBackThePrintedShare_data()
     shot.turnDegrees = 0.4;
     shot.photoPixels = DefaultPixelMm * ScanDpi / MmPerInch;
     QTest::newRow("share 2 scanned at 300 dpi, its black grown") << Scanned << shot;
+    shot.photoPixels = DefaultPixelMm * FineDpi / MmPerInch;
+    shot.marginMm = 10; // the scanned area drawn close around the targets
+    QTest::newRow("share 2 scanned at 600 dpi, its black grown") << FineScanned << shot;
 }
 
 void TestScan::photoReadsBackThePrintedShare()
@@ -256,8 +311,7 @@ void TestScan::photoReadsBackThePrintedShare()
     QFETCH(QString, page);
     QFETCH(Shot, shot);
     const bool keyPage = page == Key;
-    const QString photo = page == Scanned ? takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "photo")
-                                          : takePhoto(printedPage(page), PageDotsPerMm, shot, "photo");
+    const QString photo = photoOf(page, shot);
     const QString printed = path(keyPage ? "key.png" : "share2.png");
     const QString other = path(keyPage ? "share2.png" : "key.png");
     const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force"});
@@ -310,6 +364,20 @@ void TestScan::unreadablePhotoWritesNothing_data()
     Shot coarse;
     coarse.photoPixels = 1.9;
     QTest::newRow("1.9 photo pixels a share pixel") << takePhoto(printedPage(Share2), PageDotsPerMm, coarse, "coarse") << "at least 2";
+    // Glare burns out an ellipse of a third of the share's area: its blocks
+    // are all white, neither pattern, so the scan must not guess a secret.
+    cv::Mat glare = printedPage(Share2);
+    const double third = std::sqrt(4 / (3 * CV_PI)); // an ellipse of these half-axes covers a third
+    const QPointF centre = layout.share.center() * PageDotsPerMm;
+    cv::ellipse(glare, cv::Point(int(centre.x()), int(centre.y())),
+                cv::Size(int(layout.share.width() / 2 * third * PageDotsPerMm), int(layout.share.height() / 2 * third * PageDotsPerMm)), 0, 0,
+                360, cv::Scalar(255), cv::FILLED);
+    QTest::newRow("glare over a third of the share") << takePhoto(glare, PageDotsPerMm, Shot(), "glare") << "broken, more than 10 %";
+    // Refused from its header, before a hundred thousand rows are decoded.
+    QFile huge(path("huge.png"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write(declaredPng(100000, 100000)) > 0);
+    huge.close();
+    QTest::newRow("declared 100000 × 100000") << path("huge.png") << "it is 100000 × 100000 pixels";
 }
 
 void TestScan::unreadablePhotoWritesNothing()
