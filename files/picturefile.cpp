@@ -65,8 +65,14 @@ QImage readPicture(const QString &path, const std::function<QSize(const QSize &)
     const QSize size = reader.format() == "bmp" ? bmpSize(data) : reader.size();
     checkDecodable(reader, size, path);
     checkBmpPixels(data, path);
-    if (size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(fitted(size));
+    if (size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize decoded = fitted(size);
+        reader.setScaledSize(decoded);
+        // A picture asked for whole, such as a photo of a printed film, may
+        // take what checkDecodable allowed its size.
+        const qint64 bytes = qint64(decoded.width()) * decoded.height() * BytesPerDecodedPixel;
+        reader.setAllocationLimit(int(std::max<qint64>(PictureAllocationLimitMb, (bytes >> 20) + 1)));
+    }
     QImage picture;
     if (!reader.read(&picture))
         throw FileError(path, QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));

@@ -56,7 +56,6 @@ struct Shot
     int jpegQuality = 0;    // 0: stored as PNG
     bool gradient = false;  // the light falls to half from one corner to the opposite
     bool clutter = false;   // the page lies on a cluttered table
-    double marginMm = FrameMarginMm; // shown beyond the targets
 };
 
 // Where the page's point, in millimetres from the share's centre, lies in
@@ -195,7 +194,7 @@ cv::Mat TestScan::grownScan(int dots, int printDpi, int scanDpi) const
 QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const
 {
     const double dotsPerMm = shot.photoPixels / layout.pixelMm;
-    const double beyond = shot.marginMm + 10;
+    const double beyond = FrameMarginMm + 10;
     const QRectF frame = layout.share.adjusted(-beyond, -beyond, beyond, beyond);
     const QPointF centre = layout.share.center();
     // The frame's corners in the photo give its size and where it starts.
@@ -301,8 +300,7 @@ void TestScan::photoReadsBackThePrintedShare_data()
     shot.turnDegrees = 0.4;
     shot.photoPixels = DefaultPixelMm * ScanDpi / MmPerInch;
     QTest::newRow("share 2 scanned at 300 dpi, its black grown") << Scanned << shot;
-    shot.photoPixels = DefaultPixelMm * FineDpi / MmPerInch;
-    shot.marginMm = 10; // the scanned area drawn close around the targets
+    shot.photoPixels = DefaultPixelMm * FineDpi / MmPerInch; // some 21 megapixels
     QTest::newRow("share 2 scanned at 600 dpi, its black grown") << FineScanned << shot;
 }
 
