@@ -142,6 +142,7 @@ private slots:
     void reportMeasuresThePrint_data();
     void reportMeasuresThePrint();
     void reportNeedsAStatedResolution();
+    void exifOrientationIsApplied();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -439,6 +440,29 @@ void TestScan::reportNeedsAStatedResolution()
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(run.out.contains("does not state its resolution"), qPrintable(run.out));
     QVERIFY(!run.out.contains("ink spread"));
+}
+
+// A phone stores its photo as the sensor lay and says in the EXIF entry
+// how to turn it: here the pixels lie a quarter anticlockwise, and the
+// entry (orientation 6) turns them a quarter clockwise, back upright.
+void TestScan::exifOrientationIsApplied()
+{
+    Shot shot;
+    shot.jpegQuality = 90;
+    const cv::Mat upright = cv::imread(photoOf(Key, shot).toStdString(), cv::IMREAD_GRAYSCALE);
+    cv::Mat lying;
+    cv::rotate(upright, lying, cv::ROTATE_90_COUNTERCLOCKWISE);
+    std::vector<uchar> jpeg;
+    QVERIFY(cv::imencode(".jpg", lying, jpeg, {cv::IMWRITE_JPEG_QUALITY, 90}));
+    // APP1: "Exif", a big-endian TIFF header and one IFD entry, Orientation (0x0112) = 6.
+    const QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "MM\x00\x2A\x00\x00\x00\x08" "\x00\x01"
+                          "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00" "\x00\x00\x00\x00", 36);
+    const QByteArray bytes(reinterpret_cast<const char *>(jpeg.data()), qsizetype(jpeg.size()));
+    writeBytes(path("phone.jpg"), bytes.left(2) + exif + bytes.mid(2));
+
+    const Run run = runShares(folder.path(), {"scan", "--with", path("share2.png"), path("phone.jpg"), "-o", "phone-secret.png", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("the share lies upright"), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(TestScan)
