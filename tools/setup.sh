@@ -7,7 +7,11 @@ packages=(
     qt6-base-dev libgl-dev          # Qt Widgets, Gui and Print Support; Qt's CMake files ask for the GL headers
     qt6-svg-dev                     # SVG print sheets, and SVG pictures as secrets
     qt6-translations-l10n           # Qt's own texts in the desktop's language
+    qt6-tools-dev qt6-l10n-tools    # Qt Linguist: lrelease turns translations/*.ts into the .qm files Velunor loads
     fonts-dejavu-core               # stands in for Verdana, which Debian does not ship
+    fonts-droid-fallback            # names in Chinese, Japanese and Korean script on class sheets
+    libcsv-dev                      # class rosters: CSV as RFC 4180 has it
+    libpng-dev pngcheck             # share files read and written row by row; pngcheck checks what is written
     libbenchmark-dev python3        # bench/, and tools/bench_ratios.py for its JSON
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
