@@ -14,3 +14,5 @@ int printCommand(const QStringList &arguments);
 int dealCommand(const QStringList &arguments);
 int calibrateCommand(const QStringList &arguments);
 int scanCommand(const QStringList &arguments);
+int classCommand(const QStringList &arguments);
+int matchCommand(const QStringList &arguments);

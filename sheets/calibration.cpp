@@ -6,6 +6,7 @@
 #include "shareencoder.h"
 #include "sheetfiles.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cassert>
 #include <numeric>
@@ -59,7 +60,7 @@ QList<SheetHeading> headings(const CalibrationGrid &grid)
     // Pixel sizes in a printer's dots to the micrometre, as --pixel-mm takes them back.
     const int decimals = grid.layout.printerDpi == 0 ? 2 : 3;
     QList<SheetHeading> headings{{QPointF(s.center().x() + RowHeadingsMm / 2, s.top() + CaptionMm),
-                                  QStringLiteral("Rows: pixel size (--pixel-mm) · columns: ink spread (--ink-spread)")}};
+                                  QCoreApplication::translate("Sheet", "Rows: pixel size (--pixel-mm) · columns: ink spread (--ink-spread)")}};
     for (const CalibrationCell &cell : grid.cells) {
         if (cell.row == 0)
             headings.append({QPointF(cell.share.center().x(), s.top() + SpreadsMm), millimetres(cell.inkSpreadMm, 2)});
@@ -82,15 +83,15 @@ MonoRaster digitMessage()
 SheetLabels labels(const SheetLayout &layout, const QDate &date)
 {
     const QString pixels = layout.printerDpi == 0
-                               ? QStringLiteral("pixels %1 to %2 mm").arg(CalibrationPixelsMm.first(), 0, 'f', 2).arg(CalibrationPixelsMm.last(), 0, 'f', 2)
-                               : QStringLiteral("pixels in whole dots at %1 dpi").arg(layout.printerDpi);
-    return {{QStringLiteral("Calibration · %1 · ink spread %2 to %3 mm · %4")
+                               ? QCoreApplication::translate("Sheet", "pixels %1 to %2 mm").arg(CalibrationPixelsMm.first(), 0, 'f', 2).arg(CalibrationPixelsMm.last(), 0, 'f', 2)
+                               : QCoreApplication::translate("Sheet", "pixels in whole dots at %1 dpi").arg(layout.printerDpi);
+    return {{QCoreApplication::translate("Sheet", "Calibration · %1 · ink spread %2 to %3 mm · %4")
                  .arg(pixels)
                  .arg(CalibrationSpreadsMm.first())
                  .arg(CalibrationSpreadsMm.last(), 0, 'f', 2)
                  .arg(date.toString(Qt::ISODate)),
-             QStringLiteral("Stack the two films by the targets. Choose the cell where the secret is darkest"),
-             QStringLiteral("against the lightest grey, and use its values with --pixel-mm and --ink-spread.")}};
+             QCoreApplication::translate("Sheet", "Stack the two films by the targets. Choose the cell where the secret is darkest"),
+             QCoreApplication::translate("Sheet", "against the lightest grey, and use its values with --pixel-mm and --ink-spread.")}};
 }
 
 } // namespace
@@ -98,7 +99,7 @@ SheetLabels labels(const SheetLayout &layout, const QDate &date)
 CalibrationGrid calibrationGrid(const SheetOptions &options)
 {
     const QList<double> pixelsMm = rowPixelsMm(options.printerDpi);
-    CalibrationGrid grid{sheetLayoutAround(gridSize(pixelsMm), options, QStringLiteral("the calibration grid")), {}};
+    CalibrationGrid grid{sheetLayoutAround(gridSize(pixelsMm), options, QCoreApplication::translate("calibration", "the calibration grid")), {}};
     const QRectF &s = grid.layout.share;
     const double columnWidth = *std::max_element(pixelsMm.begin(), pixelsMm.end()) * CellPixels;
     double top = s.top() + ColumnHeadingsMm;
@@ -119,8 +120,8 @@ SheetSet calibrationSheets(const SheetOptions &options, const QDate &date)
 {
     const CalibrationGrid grid = calibrationGrid(options);
     const MonoRaster message = digitMessage();
-    SheetPage film1{{}, SheetRole::Base, QStringLiteral("Film 1 (calibration)"), headings(grid)};
-    SheetPage film2{{}, SheetRole::Overlay, QStringLiteral("Film 2 (calibration)"), {}};
+    SheetPage film1{{}, SheetRole::Base, QCoreApplication::translate("Sheet", "Film 1 (calibration)"), headings(grid), {}};
+    SheetPage film2{{}, SheetRole::Overlay, QCoreApplication::translate("Sheet", "Film 2 (calibration)"), {}, {}};
     for (const CalibrationCell &cell : grid.cells) {
         if (cell.empty)
             continue;

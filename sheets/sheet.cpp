@@ -196,7 +196,7 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &p
 {
     const bool key = page.role == SheetRole::Base;
     const QRectF &s = layout.share;
-    QStringList lines = labels.lines;
+    QStringList lines = page.lines + labels.lines;
     if (key)
         lines << QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up,")
               << QStringLiteral("the film on top lies that many mm off to that side: move it back by that much.");
@@ -213,6 +213,18 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &p
     for (const QString &line : lines) {
         y += LinePitchMm;
         drawText(painter, anchor(left, y), line, Qt::AlignLeft, TextMm);
+    }
+}
+
+// A page of text: its title at the top margin and its lines under it.
+void drawTextPage(QPainter &painter, const SheetPage &page)
+{
+    double y = PageMarginMm + TitleMm;
+    drawText(painter, QPointF(PageMarginMm, y), page.title, Qt::AlignLeft, TitleMm, true);
+    y += LinePitchMm;
+    for (const QString &line : page.lines) {
+        y += LinePitchMm;
+        drawText(painter, QPointF(PageMarginMm, y), line, Qt::AlignLeft, TextMm);
     }
 }
 
@@ -320,6 +332,11 @@ SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &optio
     return layout;
 }
 
+int textPageLines(const SheetLayout &layout)
+{
+    return int((layout.page.height() - 2 * PageMarginMm - TitleMm) / LinePitchMm) - 1;
+}
+
 QPageLayout SheetLayout::pageLayout() const
 {
     return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
@@ -334,6 +351,11 @@ void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &pa
         painter.scale(-1, 1);
     }
     painter.scale(dotsPerMm, dotsPerMm);
+    if (page.shares.isEmpty()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawTextPage(painter, page);
+        return;
+    }
     for (const PlacedShare &share : page.shares)
         drawShare(painter, share);
     painter.setRenderHint(QPainter::Antialiasing);

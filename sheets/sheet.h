@@ -111,14 +111,17 @@ struct SheetHeading
 };
 
 // One page: its shares (the one that fills the layout's share rectangle,
-// or the cells of a grid), its role, its title ("Bild 1 (key share)") and
-// the headings beside its shares.
+// or the cells of a grid), its role, its title ("Bild 1 (key share)"), the
+// headings beside its shares and its own label lines, which come before
+// the set's, such as the name of the student whose film it is. A page with
+// no shares is a page of text: its title and its lines, and no marks.
 struct SheetPage
 {
     QList<PlacedShare> shares;
     SheetRole role = SheetRole::Base;
     QString title;
     QList<SheetHeading> headings;
+    QStringList lines;
 };
 
 // What every page's labels say under its title, such as its fingerprint
@@ -128,6 +131,9 @@ struct SheetLabels
 {
     QStringList lines;
 };
+
+// How many lines a page of text holds under its title.
+int textPageLines(const SheetLayout &layout);
 
 // Draws one page on a painter whose device shows the whole paper, with its
 // origin at the paper's top-left corner: PDF, SVG, a picture or a printer

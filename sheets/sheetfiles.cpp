@@ -41,21 +41,26 @@ QString pixelSize(const SheetLayout &layout)
 // The labels' first line, and then the pixel size, the share's size and the date.
 SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const QDate &date)
 {
-    return {{first, QStringLiteral("Pixel %1 · share %2 × %3 mm · %4")
-                        .arg(pixelSize(layout))
-                        .arg(layout.share.width(), 0, 'f', 1)
-                        .arg(layout.share.height(), 0, 'f', 1)
-                        .arg(date.toString(Qt::ISODate))}};
+    return {{first, sizeAndDate(layout, date)}};
 }
 
 } // namespace
+
+QString sizeAndDate(const SheetLayout &layout, const QDate &date)
+{
+    return QStringLiteral("Pixel %1 · share %2 × %3 mm · %4")
+        .arg(pixelSize(layout))
+        .arg(layout.share.width(), 0, 'f', 1)
+        .arg(layout.share.height(), 0, 'f', 1)
+        .arg(date.toString(Qt::ISODate));
+}
 
 SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date)
 {
     const SheetLayout layout = sheetLayout(keyShare.width(), keyShare.height(), options);
     return {layout,
-            {{{placedShare(layout, keyShare)}, SheetRole::Base, QStringLiteral("Bild 1 (key share)"), {}},
-             {{placedShare(layout, share2)}, SheetRole::Overlay, QStringLiteral("Bild 2"), {}}},
+            {{{placedShare(layout, keyShare)}, SheetRole::Base, QStringLiteral("Bild 1 (key share)"), {}, {}},
+             {{placedShare(layout, share2)}, SheetRole::Overlay, QStringLiteral("Bild 2"), {}, {}}},
             shareLabels(QStringLiteral("Key fingerprint: %1").arg(fingerprint(keyShare)), layout, date)};
 }
 
@@ -68,7 +73,7 @@ SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, 
         const FilmOfSet &of = film.film;
         const QString shows = of.covered ? QStringLiteral("both show the secret") : QStringLiteral("any %1 show the secret").arg(of.k);
         sheets.pages.append({{placedShare(layout, film.pixels)}, sheets.pages.isEmpty() ? SheetRole::Base : SheetRole::Overlay,
-                             QStringLiteral("Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows), {}});
+                             QStringLiteral("Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows), {}, {}});
     }
     return sheets;
 }

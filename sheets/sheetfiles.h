@@ -18,6 +18,10 @@ struct SheetSet
     SheetLabels labels;
 };
 
+// The labels' line that every page of a set has: the pixel size, the
+// share's size and the date.
+QString sizeAndDate(const SheetLayout &layout, const QDate &date);
+
 // The sheets of a key share and its share 2, "Bild 1 (key share)" and
 // "Bild 2", labelled with the key's fingerprint and the date. Throws
 // SheetError as sheetLayout does.

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "studentpairs.h"
+
+#include "keygenerator.h"
+#include "keyshare.h"
+#include "messageraster.h"
+#include "shareencoder.h"
+
+namespace {
+
+const QString SecretColumn = QStringLiteral("secret");
+
+MonoRaster secretMessage(const Student &student, const TextLayout &layout)
+{
+    const FittedText fitted = fitText(student.secret, layout);
+    if (!fitted.whole)
+        throw RosterError(student.line, SecretColumn,
+                          QStringLiteral("the secret does not fit: a share shows only its first %1 of %2 characters whole "
+                                         "(%3 lines of text); give a shorter secret")
+                              .arg(fitted.characters)
+                              .arg(student.secret.size())
+                              .arg(layout.lines));
+    MonoRaster message = textMessage(fitted, layout);
+    if (message.blackCount() == 0)
+        throw RosterError(student.line, SecretColumn, QStringLiteral("the secret is empty: it draws nothing black"));
+    return message;
+}
+
+} // namespace
+
+QList<StudentPair> studentPairs(const QList<Student> &students)
+{
+    const TextLayout layout = textLayout(QSize(KeyShareWidth, KeyShareHeight) / 2);
+    QList<MonoRaster> messages;
+    for (const Student &student : students)
+        messages << secretMessage(student, layout);
+    QList<StudentPair> pairs;
+    for (int index = 0; index < students.size(); ++index) {
+        MonoRaster key = newKeyShare(KeyShareWidth, KeyShareHeight);
+        MonoRaster share2 = encodeShare(key, messages[index]);
+        pairs.append({students[index], std::move(key), std::move(share2)});
+    }
+    return pairs;
+}

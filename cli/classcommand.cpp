@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classrequest.h"
+#include "classsheets.h"
+#include "command.h"
+#include "commands.h"
+#include "fileerror.h"
+#include "keyfilenames.h"
+#include "sharefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString KeysOption = QStringLiteral("keys");
+
+// The key share files that --keys DIR asks for, a student each; none without it.
+QStringList keyFiles(const Command &command, const QList<Student> &students)
+{
+    if (!command.isSet(KeysOption))
+        return {};
+    const QDir folder(command.value(KeysOption));
+    QStringList files;
+    for (int row = 1; row <= students.size(); ++row)
+        files << folder.filePath(keyFileName(row, students[row - 1].name));
+    return files;
+}
+
+void writeKeys(const Command &command, const QStringList &files, const QList<StudentPair> &pairs, double pixelMm)
+{
+    const QString folder = command.value(KeysOption);
+    if (!QDir().mkpath(folder))
+        throw FileError(folder, QFileInfo(folder).exists() ? QStringLiteral("it is no folder") : QStringLiteral("the folder cannot be made"));
+    QList<QPair<QString, ShareFile>> keys;
+    for (int index = 0; index < pairs.size(); ++index)
+        keys.append({files[index], {pairs[index].key, ShareKind::Key, pixelMm}});
+    writeShareFiles(keys, command.existing());
+}
+
+} // namespace
+
+int classCommand(const QStringList &arguments)
+{
+    Command command(QStringLiteral("class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] "
+                                   "[--ink-spread MM] [--printer-dpi N] [--force]"),
+                    QStringLiteral("Writes print sheets of a pair of films for every student of a roster, each pair with a key "
+                                   "of its own: the key share's page and then share 2's, in the roster's order, labelled with "
+                                   "the student's name and the pair's fingerprint, never the secret. The roster is CSV in UTF-8 "
+                                   "with a header naming the columns name and secret."));
+    addClassOptions(command);
+    command.parser().addOption({KeysOption, QStringLiteral("Also writes each key share to DIR (made if missing), named after its "
+                                                           "row and the student: 001-Anna.png."), QStringLiteral("DIR")});
+    if (!command.parse(arguments, 1, 1))
+        return 0;
+    const ClassRequest request = classRequest(command, [&](const QList<Student> &students) { return keyFiles(command, students); });
+    const QList<StudentPair> pairs = classPairs(request);
+    const SheetOptions &options = request.sheets.options;
+    const SheetSet sheets = classSheetsLaidOut([&] { return classSheets(pairs, options, QDate::currentDate()); });
+    writeSheetFiles(command, request.sheets, sheets);
+    if (command.isSet(KeysOption))
+        writeKeys(command, keyFiles(command, request.students), pairs, sheets.layout.pixelMm);
+    say(QStringLiteral("sheets of %1 pairs of films, each with a key of its own").arg(pairs.size()));
+    return 0;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sheetrequest.h"
+#include "studentpairs.h"
+
+#include <QList>
+#include <functional>
+
+class Command;
+struct SheetSet;
+
+// What `class` and `match` ask for: a roster, the sheets' output and
+// options, the pixel size and the ink spread, and --force.
+void addClassOptions(Command &command);
+
+// A class's sheets as the command line asks for them.
+struct ClassRequest
+{
+    QString roster;
+    QList<Student> students;
+    SheetRequest sheets;
+};
+
+// Reads the roster and refuses, before any work, outputs that would replace
+// it or, without --force, any file: the PDF and the `extra` files, which
+// come from the students. Throws UsageError and FileError.
+ClassRequest classRequest(const Command &command,
+                          const std::function<QStringList(const QList<Student> &)> &extra = {});
+
+// Every student's pair, the roster's faults named as the roster's.
+QList<StudentPair> classPairs(const ClassRequest &request);
+
+// The sheets that `make` lays out; a sheet that cannot be laid out is the
+// command line's fault, since it chose the pixel size and the paper.
+SheetSet classSheetsLaidOut(const std::function<SheetSet()> &make);
