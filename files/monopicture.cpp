@@ -2,7 +2,10 @@
 #include "monopicture.h"
 
 #include "monoraster.h"
+#include "pngwriter.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QImageWriter>
 #include <cmath>
 #include <stdexcept>
@@ -11,39 +14,52 @@ namespace {
 
 constexpr double MillimetresPerMetre = 1000;
 
-} // namespace
-
-QImage monoImage(const MonoRaster &picture, double pixelMm, const QList<QPair<QString, QString>> &texts)
+// The raster as a one-bit picture for Qt's BMP writer, index 0 white and 1 black.
+QImage monoImage(const MonoRaster &picture, int dotsPerMetre)
 {
     QImage image(picture.width(), picture.height(), QImage::Format_Mono);
     if (image.isNull())
-        throw std::runtime_error("There is not enough memory for a picture to write");
+        throw std::runtime_error(QCoreApplication::translate("monopicture", "There is not enough memory for a picture to write").toStdString());
     image.setColorTable({0xFFFFFFFF, 0xFF000000}); // index 0 white, 1 black
     image.fill(0);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.isBlack(x, y))
                 image.setPixel(x, y, 1);
-    const int dotsPerMetre = int(std::lround(MillimetresPerMetre / pixelMm));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    for (const auto &[key, value] : texts)
-        image.setText(key, value);
     return image;
 }
 
-void writeMonoImages(const QStringList &paths, const QList<QImage> &images, Existing existing)
+bool isBmp(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void writeMonoPictures(const QStringList &paths, const QList<MonoPicture> &pictures, Existing existing)
 {
     OutputFiles files(paths, existing);
     for (int index = 0; index < paths.size(); ++index) {
-        QImageWriter writer(&files[index], paths[index].endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png");
-        if (!writer.write(images[index]))
-            files.fail(index, writer.errorString());
+        const MonoPicture &picture = pictures[index];
+        const int dotsPerMetre = int(std::lround(MillimetresPerMetre / picture.pixelMm));
+        if (isBmp(paths[index])) {
+            QImageWriter writer(&files[index], "bmp");
+            if (!writer.write(monoImage(*picture.pixels, dotsPerMetre)))
+                files.fail(index, writer.errorString());
+            continue;
+        }
+        try {
+            writeOneBitPng(files[index], *picture.pixels, dotsPerMetre, picture.texts);
+        } catch (const std::runtime_error &error) {
+            files.fail(index, QString::fromUtf8(error.what()));
+        }
     }
     files.commit();
 }
 
 void writeMonoPicture(const QString &path, const MonoRaster &picture, double pixelMm, Existing existing)
 {
-    writeMonoImages({path}, {monoImage(picture, pixelMm, {})}, existing);
+    writeMonoPictures({path}, {{&picture, pixelMm, {}}}, existing);
 }

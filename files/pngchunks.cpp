@@ -4,6 +4,7 @@
 #include "fileerror.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSize>
 #include <QtEndian>
 #include <algorithm>
@@ -100,14 +101,19 @@ std::optional<BmpLayout> bmpLayout(const QByteArray &data)
 
 } // namespace
 
+bool isPng(const QByteArray &data)
+{
+    return data.startsWith(PngSignature);
+}
+
 void checkPngChunks(const QByteArray &data, const QString &name)
 {
-    if (!data.startsWith(PngSignature))
+    if (!isPng(data))
         return;
     for (qint64 at = PngSignature.size(); at + ChunkFrame <= data.size();) {
         const qint64 length = qFromBigEndian<quint32>(data.constData() + at);
         if (length > data.size() - at - ChunkFrame)
-            throw FileError(name, QStringLiteral("it is truncated or corrupt: its chunk at byte %1 claims %2 bytes, more than the file holds")
+            throw FileError(name, QCoreApplication::translate("pngchunks", "it is truncated or corrupt: its chunk at byte %1 claims %2 bytes, more than the file holds")
                                       .arg(at)
                                       .arg(length));
         if (data.mid(at + 4, 4) == "IEND")
@@ -131,12 +137,12 @@ void checkBmpPixels(const QByteArray &data, const QString &name)
     if (!layout || layout->width <= 0 || !isPixelDepth(layout->bitsPerPixel))
         return;
     if (layout->compression == RunLength8 || layout->compression == RunLength4)
-        throw FileError(name, QStringLiteral("its pixels are run-length compressed, which Velunor does not read; "
-                                             "save it as an uncompressed BMP or a PNG"));
+        throw FileError(name, QCoreApplication::translate("pngchunks", "its pixels are run-length compressed, which Velunor does not read; "
+                                                                       "save it as an uncompressed BMP or a PNG"));
     if (layout->compression != Uncompressed && layout->compression != BitFields)
         return;
     if (layout->end() > quint64(data.size()))
-        throw FileError(name, QStringLiteral("it is truncated: its pixels as its header lays them out need %1 bytes, but the file has %2")
+        throw FileError(name, QCoreApplication::translate("pngchunks", "it is truncated: its pixels as its header lays them out need %1 bytes, but the file has %2")
                                   .arg(layout->end())
                                   .arg(data.size()));
 }

@@ -5,9 +5,12 @@ class QByteArray;
 class QSize;
 class QString;
 
-// Qt's decoders trust the lengths that a picture's header declares. These
-// check them against the data before anything is decoded; data of another
-// format passes unchecked.
+// Decoders trust the lengths that a picture's header declares. These check
+// them against the data before anything is decoded; data of another format
+// passes unchecked.
+
+// Whether the data begins with the PNG signature.
+bool isPng(const QByteArray &data);
 
 // Throws FileError naming the file when the data is a PNG one of whose
 // chunks claims more bytes than the file holds. libpng allocates a text

@@ -7,13 +7,16 @@
 #include "patterns.h"
 #include "monopicture.h"
 #include "pngchunks.h"
+#include "pngreader.h"
+#include "pngtones.h"
 #include "scheme.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <algorithm>
 
 namespace {
 
@@ -34,85 +37,64 @@ constexpr double MillimetresPerMetre = 1000;
 // as 32-bit pixels is 64 MB.
 constexpr int AllocationLimitMb = 128;
 
-// The picture's format, "png" or "bmp".
-QByteArray checkPictureFormat(QImageReader &reader, const QString &name)
+// A share's picture as its file holds it: its pixels, its text entries (a
+// PNG's; a BMP has none) and its resolution in dots per metre, 0 where the
+// file gives none.
+struct Picture
+{
+    MonoRaster pixels;
+    QHash<QString, QString> texts;
+    int dotsPerMetre = 0;
+};
+
+// Refuses anything that Qt does not read as a BMP, naming what it is.
+void checkBmpFormat(QImageReader &reader, const QString &name)
 {
     const QByteArray format = reader.format();
     if (format.isEmpty())
-        throw FileError(name, QStringLiteral("this is not a picture that Velunor can read, or it is corrupt"));
-    if (format != "png" && format != "bmp")
-        throw FileError(name, QStringLiteral("a %1 file cannot hold a share, since its colours are not kept exactly; "
-                                             "shares are PNG or BMP files")
+        throw FileError(name, QCoreApplication::translate("sharefile", "this is not a picture that Velunor can read, or it is corrupt"));
+    if (format != "bmp")
+        throw FileError(name, QCoreApplication::translate("sharefile", "a %1 file cannot hold a share, since its colours are not kept exactly; "
+                                                                       "shares are PNG or BMP files")
                                   .arg(QString::fromLatin1(format.toUpper())));
-    return format;
 }
 
 // A film of 3 × 3 blocks may be odd; every other share is even.
 void checkSize(const QSize &size, const QString &name, bool oddAllowed)
 {
     if (!size.isValid())
-        throw FileError(name, QStringLiteral("its header is truncated or corrupt"));
+        throw FileError(name, QCoreApplication::translate("sharefile", "its header is truncated or corrupt"));
     const QSize even = oddAllowed ? size + QSize(size.width() % 2, size.height() % 2) : size;
     if (!isShareSize(even.width(), even.height()) || even.width() > MaxShareSide || even.height() > MaxShareSide)
-        throw FileError(name, QStringLiteral("it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, %3")
+        throw FileError(name, QCoreApplication::translate("sharefile", "it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, %3")
                                   .arg(size.width())
                                   .arg(size.height())
-                                  .arg(oddAllowed ? QStringLiteral("a whole number of blocks") : QStringLiteral("both even")));
+                                  .arg(oddAllowed ? QCoreApplication::translate("sharefile", "a whole number of blocks") : QCoreApplication::translate("sharefile", "both even")));
 }
 
-// Whether a channel of the picture has more than 8 bits, as in a 16-bit PNG.
-bool hasDeepChannels(const QImage &picture)
+// The pixels of a BMP as Qt reads it, of at most 8 bits a channel, each of
+// which must be opaque pure black or opaque pure white.
+MonoRaster monoPixels(const QImage &bmp, const QString &name)
 {
-    const QPixelFormat format = picture.pixelFormat();
-    return std::max({format.redSize(), format.greenSize(), format.blueSize(), format.alphaSize()}) > 8;
-}
-
-FileError strangePixel(const QImage &picture, int x, int y, const QString &name)
-{
-    if (picture.pixelColor(x, y).rgba64().alpha() != 0xFFFF)
-        return FileError(name, QStringLiteral("its pixel (%1, %2) is transparent or partly so; a share's pixels are opaque")
-                                   .arg(x)
-                                   .arg(y));
-    return FileError(name, QStringLiteral("its pixel (%1, %2) is neither pure black nor pure white; "
-                                          "a lossy format such as JPEG cannot hold a share")
-                               .arg(x)
-                               .arg(y));
-}
-
-// The pixels of a picture in a format of Pixel words, each of which must be
-// `black` or `white`, alpha included.
-template<class Pixel>
-MonoRaster monoPixelsAs(const QImage &picture, Pixel black, Pixel white, const QString &name)
-{
+    const QImage picture = bmp.convertToFormat(QImage::Format_ARGB32);
     MonoRaster pixels(picture.width(), picture.height());
     for (int y = 0; y < picture.height(); ++y) {
-        const Pixel *row = reinterpret_cast<const Pixel *>(picture.constScanLine(y));
+        const QRgb *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == black)
+            if (row[x] == 0xFF000000)
                 pixels.setPixel(x, y, MonoRaster::Black);
-            else if (row[x] != white)
-                throw strangePixel(picture, x, y, name);
+            else if (row[x] != 0xFFFFFFFF)
+                throw oddPixelError(name, x, y, qAlpha(row[x]) != 0xFF ? Tone::Transparent : Tone::Grey);
         }
     }
     return pixels;
-}
-
-// The pixels of a picture whose every pixel is opaque pure black or opaque
-// pure white at the picture's own depth: a 16-bit grey one step from white
-// would round to white at 8 bits.
-MonoRaster monoPixels(const QImage &picture, const QString &name)
-{
-    if (hasDeepChannels(picture))
-        return monoPixelsAs<quint64>(picture.convertToFormat(QImage::Format_RGBA64), QRgba64::fromRgba64(0, 0, 0, 0xFFFF),
-                                     QRgba64::fromRgba64(0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF), name);
-    return monoPixelsAs<QRgb>(picture.convertToFormat(QImage::Format_ARGB32), 0xFF000000, 0xFFFFFFFF, name);
 }
 
 void checkBlocks(const MonoRaster &pixels, const QString &name)
 {
     const QPoint strange = firstStrangeBlock(pixels);
     if (strange.x() >= 0)
-        throw FileError(name, QStringLiteral("its block at pixel (%1, %2) is neither of the two patterns, so it is not a share")
+        throw FileError(name, QCoreApplication::translate("sharefile", "its block at pixel (%1, %2) is neither of the two patterns, so it is not a share")
                                   .arg(2 * strange.x())
                                   .arg(2 * strange.y()));
 }
@@ -140,12 +122,12 @@ QList<int> filmBlockWeights(const FilmOfSet &film)
 
 // Which film of which set the picture's entries say it is; throws where
 // they name no set Velunor makes.
-FilmOfSet filmOf(const QImage &picture, const QString &name)
+FilmOfSet filmOf(const QHash<QString, QString> &texts, const QString &name)
 {
     FilmOfSet film;
-    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^(\\d) of (\\d)$")).match(picture.text(FilmKey));
-    const QRegularExpressionMatch set = QRegularExpression(QStringLiteral("^(\\d) of (\\d)( covered)?$")).match(picture.text(SetKey));
-    film.set = picture.text(SetFingerprintKey);
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^(\\d) of (\\d)$")).match(texts.value(FilmKey));
+    const QRegularExpressionMatch set = QRegularExpression(QStringLiteral("^(\\d) of (\\d)( covered)?$")).match(texts.value(SetKey));
+    film.set = texts.value(SetFingerprintKey);
     const bool named = number.hasMatch() && set.hasMatch() && number.captured(2) == set.captured(2) && !film.set.isEmpty();
     if (named) {
         film.number = number.captured(1).toInt();
@@ -155,8 +137,8 @@ FilmOfSet filmOf(const QImage &picture, const QString &name)
     }
     const bool known = film.covered ? film.k == 2 && film.n == 2 : isThresholdSet(film.k, film.n);
     if (!named || !known || film.number < 1 || film.number > film.n)
-        throw FileError(name, QStringLiteral("it says it is a film, but not of which set Velunor makes (\"%1\", \"%2\")")
-                                  .arg(picture.text(FilmKey), picture.text(SetKey)));
+        throw FileError(name, QCoreApplication::translate("sharefile", "it says it is a film, but not of which set Velunor makes (\"%1\", \"%2\")")
+                                  .arg(texts.value(FilmKey), texts.value(SetKey)));
     return film;
 }
 
@@ -167,7 +149,7 @@ void checkFilmBlocks(const ShareFile &share, const QString &name)
     const int side = blockSide(share.film);
     const MonoRaster &pixels = share.pixels;
     if (pixels.width() % side != 0 || pixels.height() % side != 0)
-        throw FileError(name, QStringLiteral("it is %1 × %2 pixels, not a whole number of its blocks of %3 × %3")
+        throw FileError(name, QCoreApplication::translate("sharefile", "it is %1 × %2 pixels, not a whole number of its blocks of %3 × %3")
                                   .arg(pixels.width()).arg(pixels.height()).arg(side));
     const QList<int> allowed = filmBlockWeights(share.film);
     for (int by = 0; by < pixels.height(); by += side)
@@ -176,43 +158,61 @@ void checkFilmBlocks(const ShareFile &share, const QString &name)
             for (int d = 0; d < side * side; ++d)
                 black += pixels.isBlack(bx + d % side, by + d / side);
             if (!allowed.contains(black))
-                throw FileError(name, QStringLiteral("its block at pixel (%1, %2) has %3 black pixels, which no block of its film has")
+                throw FileError(name, QCoreApplication::translate("sharefile", "its block at pixel (%1, %2) has %3 black pixels, which no block of its film has")
                                           .arg(bx).arg(by).arg(black));
         }
 }
 
-ShareFile readSharePicture(const QByteArray &data, const QString &name)
+// Only a PNG can be a film, whose 3 × 3 blocks may make it odd.
+Picture readPng(const QByteArray &data, const QString &name)
 {
     checkPngChunks(data, name);
+    PngReader reader(data, name);
+    checkSize(reader.size(), name, true);
+    Picture picture;
+    picture.pixels = reader.pixels();
+    picture.texts = reader.texts();
+    picture.dotsPerMetre = reader.dotsPerMetre();
+    return picture;
+}
+
+// Through Qt, which also names the formats that cannot hold a share.
+Picture readBmp(const QByteArray &data, const QString &name)
+{
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMb);
-    const bool bmp = checkPictureFormat(reader, name) == "bmp";
-    // Qt gives a BMP stored top-down a negative height. Only a PNG can be a
-    // film, whose 3 × 3 blocks may make it odd.
-    checkSize(bmp ? bmpSize(data) : reader.size(), name, !bmp);
+    checkBmpFormat(reader, name);
+    // Qt gives a BMP stored top-down a negative height.
+    checkSize(bmpSize(data), name, false);
     checkBmpPixels(data, name);
-    QImage picture;
-    if (!reader.read(&picture))
-        throw FileError(name, QStringLiteral("it is truncated or corrupt (%1)").arg(reader.errorString()));
-    const bool film = picture.text(KindKey) == KindFilm;
-    checkSize(picture.size(), name, film);
+    QImage bmp;
+    if (!reader.read(&bmp))
+        throw FileError(name, QCoreApplication::translate("sharefile", "it is truncated or corrupt (%1)").arg(reader.errorString()));
+    return {monoPixels(bmp, name), {}, bmp.dotsPerMeterX()};
+}
+
+ShareFile readSharePicture(const QByteArray &data, const QString &name)
+{
+    Picture picture = isPng(data) ? readPng(data, name) : readBmp(data, name);
+    const QString kind = picture.texts.value(KindKey);
+    const bool film = kind == KindFilm;
+    checkSize(QSize(picture.pixels.width(), picture.pixels.height()), name, film);
 
     ShareFile share;
-    share.pixels = monoPixels(picture, name);
-    const QString kind = picture.text(KindKey);
+    share.pixels = std::move(picture.pixels);
     if (film) {
         share.kind = ShareKind::Film;
-        share.film = filmOf(picture, name);
+        share.film = filmOf(picture.texts, name);
         checkFilmBlocks(share, name);
     } else {
         checkBlocks(share.pixels, name);
         share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
     }
     // A resolution that gives no sensible pixel size counts as none.
-    const double pixelMm = picture.dotsPerMeterX() > 0 ? MillimetresPerMetre / picture.dotsPerMeterX() : 0;
+    const double pixelMm = picture.dotsPerMetre > 0 ? MillimetresPerMetre / picture.dotsPerMetre : 0;
     if (pixelMm >= MinPixelMm && pixelMm <= MaxPixelMm)
         share.pixelMm = pixelMm;
     return share;
@@ -238,9 +238,9 @@ QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
             {SetFingerprintKey, film.set}};
 }
 
-QImage shareImage(const ShareFile &share)
+MonoPicture sharePicture(const ShareFile &share)
 {
-    return monoImage(share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, shareTexts(share));
+    return {&share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, shareTexts(share)};
 }
 
 } // namespace
@@ -253,7 +253,7 @@ int blockSide(const FilmOfSet &film)
 ShareFile readShare(const QByteArray &data, const QString &name)
 {
     if (data.isEmpty())
-        throw FileError(name, QStringLiteral("it is empty"));
+        throw FileError(name, QCoreApplication::translate("sharefile", "it is empty"));
     ShareFile share;
     if (isStoredForm(data)) {
         try {
@@ -279,9 +279,9 @@ ShareFile readKeyShareFile(const QString &path)
 {
     ShareFile key = readShareFile(path);
     if (key.kind == ShareKind::Share2)
-        throw FileError(path, QStringLiteral("it is a share 2, not a key share"));
+        throw FileError(path, QCoreApplication::translate("sharefile", "it is a share 2, not a key share"));
     if (key.kind == ShareKind::Film)
-        throw FileError(path, QStringLiteral("it is a film of a set, not a key share"));
+        throw FileError(path, QCoreApplication::translate("sharefile", "it is a film of a set, not a key share"));
     key.kind = ShareKind::Key;
     return key;
 }
@@ -289,15 +289,15 @@ ShareFile readKeyShareFile(const QString &path)
 void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing existing)
 {
     QStringList paths;
-    QList<QImage> images;
+    QList<MonoPicture> pictures;
     for (const auto &[path, share] : shares) {
         paths << path;
-        images << shareImage(share);
+        pictures << sharePicture(share);
     }
-    writeMonoImages(paths, images, existing);
+    writeMonoPictures(paths, pictures, existing);
 }
 
 void writeShareFile(const QString &path, const ShareFile &share, Existing existing)
 {
-    writeShareFiles({{path, share}}, existing);
+    writeMonoPictures({path}, {sharePicture(share)}, existing);
 }
