@@ -70,3 +70,5 @@ void checkNotAnInput(const QString &output, const QStringList &inputs);
 
 // Prints a line on stdout.
 void say(const QString &line);
+// Prints "velunor-shares: warning: " and the line on stderr.
+void warn(const QString &line);

@@ -9,10 +9,10 @@
 #include "sharefile.h"
 #include "textfile.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <cstdio>
 
 namespace {
 
@@ -47,7 +47,7 @@ Dither dither(const Command &command)
         return Dither::Ordered;
     if (name == QLatin1String("threshold"))
         return Dither::Threshold;
-    throw UsageError(QStringLiteral("--dither takes diffuse, ordered or threshold, not '%1'").arg(name));
+    throw UsageError(QCoreApplication::translate("inputs", "--dither takes diffuse, ordered or threshold, not '%1'").arg(name));
 }
 
 // Beyond this fraction of black, or of white, a dithered picture shows
@@ -60,11 +60,11 @@ void warnOfOneTone(double black)
 {
     const QString percent = QString::number(100 * black, 'f', 1);
     if (black > OneToneFraction)
-        std::fprintf(stderr, "velunor-shares: warning: the picture dithers to %s %% black, so little of it will show; "
-                             "a lighter picture or --invert may show more.\n", qPrintable(percent));
+        warn(QCoreApplication::translate("inputs", "the picture dithers to %1 % black, so little of it will show; "
+                                                   "a lighter picture or --invert may show more.").arg(percent));
     else if (black < 1 - OneToneFraction)
-        std::fprintf(stderr, "velunor-shares: warning: the picture dithers to only %s %% black, so little of it will show; "
-                             "a darker picture or --invert may show more.\n", qPrintable(percent));
+        warn(QCoreApplication::translate("inputs", "the picture dithers to only %1 % black, so little of it will show; "
+                                                   "a darker picture or --invert may show more.").arg(percent));
 }
 
 } // namespace
@@ -91,12 +91,12 @@ MonoRaster textSecret(const Command &command, const QSize &messageSize, const QS
     if (fitted.whole || command.isSet(CutOption))
         return textMessage(fitted, layout);
     if (fitted.lines.isEmpty())
-        throw std::runtime_error(QStringLiteral("the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; "
-                                                "give a smaller --text-size or a larger key")
+        throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; "
+                                                                       "give a smaller --text-size or a larger key")
                                      .arg(share.width()).arg(share.height()).arg(pixels).toStdString());
-    throw std::runtime_error(QStringLiteral("the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters "
-                                            "whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, "
-                                            "a larger key, or --cut to cut it there")
+    throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters "
+                                                                   "whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, "
+                                                                   "a larger key, or --cut to cut it there")
                                  .arg(share.width()).arg(share.height()).arg(fitted.characters).arg(text.size())
                                  .arg(fitted.lines.size()).arg(pixels).toStdString());
 }
@@ -105,7 +105,7 @@ MonoRaster textSecret(const Command &command, const QSize &messageSize, const QS
 
 void addKeyOption(Command &command)
 {
-    command.parser().addOption({KeyOption, QStringLiteral("Encodes with the key share in FILE instead of the public built-in one."),
+    command.parser().addOption({KeyOption, QCoreApplication::translate("inputs", "Encodes with the key share in FILE instead of the public built-in one."),
                                 QStringLiteral("FILE")});
 }
 
@@ -128,20 +128,20 @@ ShareFile keyShare(const Command &command)
 void addSecretOptions(Command &command)
 {
     QCommandLineParser &parser = command.parser();
-    parser.addOption({TextOption, QStringLiteral("The secret is TEXT."), QStringLiteral("TEXT")});
-    parser.addOption({TextFileOption, QStringLiteral("The secret is the text in FILE (UTF-8)."), QStringLiteral("FILE")});
-    parser.addOption({PictureOption, QStringLiteral("The secret is the picture in FILE (PNG, JPEG, GIF, BMP, SVG, ...)."),
+    parser.addOption({TextOption, QCoreApplication::translate("inputs", "The secret is TEXT."), QStringLiteral("TEXT")});
+    parser.addOption({TextFileOption, QCoreApplication::translate("inputs", "The secret is the text in FILE (UTF-8)."), QStringLiteral("FILE")});
+    parser.addOption({PictureOption, QCoreApplication::translate("inputs", "The secret is the picture in FILE (PNG, JPEG, GIF, BMP, SVG, ...)."),
                       QStringLiteral("FILE")});
-    parser.addOption({DitherOption, QStringLiteral("How a picture's greys become black and white: diffuse (default), ordered or threshold."),
+    parser.addOption({DitherOption, QCoreApplication::translate("inputs", "How a picture's greys become black and white: diffuse (default), ordered or threshold."),
                       QStringLiteral("KIND"), QStringLiteral("diffuse")});
-    parser.addOption({NoLevelsOption, QStringLiteral("Dithers the picture's greys as they are, without first stretching them so that "
-                                                     "its darkest percent is black and its lightest percent white.")});
-    parser.addOption({InvertOption, QStringLiteral("Swaps black and white in the picture.")});
-    parser.addOption({TextSizeOption, QStringLiteral("The text's character height in pixels of the message, 15 by default; "
-                                                     "the line pitch grows with it."),
+    parser.addOption({NoLevelsOption, QCoreApplication::translate("inputs", "Dithers the picture's greys as they are, without first stretching them so that "
+                                                                            "its darkest percent is black and its lightest percent white.")});
+    parser.addOption({InvertOption, QCoreApplication::translate("inputs", "Swaps black and white in the picture.")});
+    parser.addOption({TextSizeOption, QCoreApplication::translate("inputs", "The text's character height in pixels of the message, 15 by default; "
+                                                                            "the line pitch grows with it."),
                       QStringLiteral("PX")});
-    parser.addOption({CutOption, QStringLiteral("Cuts a text that does not fit the share after the last line that shows whole, "
-                                                "instead of refusing it.")});
+    parser.addOption({CutOption, QCoreApplication::translate("inputs", "Cuts a text that does not fit the share after the last line that shows whole, "
+                                                                       "instead of refusing it.")});
 }
 
 QStringList secretFiles(const Command &command)
@@ -164,11 +164,12 @@ QString secretOptionGiven(const Command &command)
 void checkSecretOptions(const Command &command, bool coverPictures)
 {
     if (command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption) != 1)
-        throw UsageError(QStringLiteral("give the secret once: --text, --text-file or --picture"));
+        throw UsageError(QCoreApplication::translate("inputs", "give the secret once: --text, --text-file or --picture"));
     const bool picture = command.isSet(PictureOption);
     for (const QString &option : picture ? TextOptions : coverPictures ? QStringList() : PictureOptions)
         if (command.isSet(option))
-            throw UsageError(QStringLiteral("--%1 means nothing for a %2 secret").arg(option, picture ? QStringLiteral("picture") : QStringLiteral("text")));
+            throw UsageError(picture ? QCoreApplication::translate("inputs", "--%1 means nothing for a picture secret").arg(option)
+                                     : QCoreApplication::translate("inputs", "--%1 means nothing for a text secret").arg(option));
     dither(command);
     textPixels(command);
 }
@@ -180,8 +181,9 @@ MonoRaster secretMessage(const Command &command, const QSize &shareSize, int sid
                                    ? ditheredPicture(command, command.value(PictureOption), messageSize)
                                    : textSecret(command, messageSize, shareSize);
     if (message.blackCount() == 0)
-        throw std::runtime_error("the secret is empty: nothing of it is black, so share 2 would equal the key share and "
-                                 "their stack would show nothing");
+        throw std::runtime_error(QCoreApplication::translate("inputs", "the secret is empty: nothing of it is black, so share 2 would "
+                                                                       "equal the key share and their stack would show nothing")
+                                     .toStdString());
     return message;
 }
 

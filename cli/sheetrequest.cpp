@@ -2,8 +2,10 @@
 #include "sheetrequest.h"
 
 #include "command.h"
+#include "language.h"
 #include "sheetfiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <cmath>
@@ -21,7 +23,7 @@ QPageSize pageNamed(const QString &name)
         if (page.isValid() && (page.key().compare(name, Qt::CaseInsensitive) == 0 || page.name().compare(name, Qt::CaseInsensitive) == 0))
             return page;
     }
-    throw UsageError(QStringLiteral("--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
+    throw UsageError(QCoreApplication::translate("sheetrequest", "--page takes a paper size such as A4, A3 or Letter, not '%1'").arg(name));
 }
 
 // --printer-dpi N, a whole number of dots per inch; 0 where it is not given.
@@ -32,8 +34,18 @@ int printerDpi(const Command &command)
         return 0;
     const double dpi = command.number(option, MinDpi, MaxDpi);
     if (dpi != std::floor(dpi))
-        throw UsageError(QStringLiteral("--printer-dpi takes a whole number of dots per inch, not '%1'").arg(command.value(option)));
+        throw UsageError(QCoreApplication::translate("sheetrequest", "--printer-dpi takes a whole number of dots per inch, not '%1'")
+                             .arg(command.value(option)));
     return int(dpi);
+}
+
+// --lang: the sheets in that language from here on, instead of the desktop's.
+void useLanguageAsked(const Command &command)
+{
+    const QString language = command.value(QStringLiteral("lang"));
+    if (command.isSet(QStringLiteral("lang")) && !useSheetLanguage(*QCoreApplication::instance(), language))
+        throw UsageError(QCoreApplication::translate("sheetrequest", "--lang takes one of the languages Velunor has, %1, not '%2'")
+                             .arg(programLanguages().join(QStringLiteral(", ")), language));
 }
 
 } // namespace
@@ -42,17 +54,26 @@ void addSheetOptions(Command &command, const QString &mirrored)
 {
     command.addOutputOption();
     QCommandLineParser &parser = command.parser();
-    parser.addOption({QStringLiteral("page"), QStringLiteral("The paper: A4 (default), A3, Letter, ..."), QStringLiteral("NAME"), QStringLiteral("A4")});
-    parser.addOption({QStringLiteral("mirror"), QStringLiteral("Mirrors %1, for film that is turned over so that the printed sides touch.").arg(mirrored)});
-    parser.addOption({QStringLiteral("dpi"), QStringLiteral("The resolution of PNG pages (default 600)."), QStringLiteral("N"), QStringLiteral("600")});
+    parser.addOption({QStringLiteral("page"), QCoreApplication::translate("sheetrequest", "The paper: A4 (default), A3, Letter, ..."),
+                      QStringLiteral("NAME"), QStringLiteral("A4")});
+    parser.addOption({QStringLiteral("mirror"),
+                      QCoreApplication::translate("sheetrequest", "Mirrors %1, for film that is turned over so that the printed sides touch.")
+                          .arg(mirrored)});
+    parser.addOption({QStringLiteral("dpi"), QCoreApplication::translate("sheetrequest", "The resolution of PNG pages (default 600)."),
+                      QStringLiteral("N"), QStringLiteral("600")});
     parser.addOption({QStringLiteral("printer-dpi"),
-                      QStringLiteral("Makes every share pixel a whole number of dots of a printer of N dots per inch, "
-                                     "starting on a dot; the label says the pixel size used."),
+                      QCoreApplication::translate("sheetrequest", "Makes every share pixel a whole number of dots of a printer of N dots per inch, "
+                                                                  "starting on a dot; the label says the pixel size used."),
                       QStringLiteral("N")});
+    parser.addOption({QStringLiteral("lang"),
+                      QCoreApplication::translate("sheetrequest", "Prints the sheets in LANG (%1) instead of the desktop's language.")
+                          .arg(programLanguages().join(QStringLiteral(", "))),
+                      QStringLiteral("LANG")});
 }
 
 SheetRequest sheetRequest(const Command &command)
 {
+    useLanguageAsked(command);
     SheetRequest request;
     request.output = command.output(SheetExtensions);
     request.kind = QFileInfo(request.output).suffix().toLower();

@@ -20,10 +20,11 @@ struct SheetRequest
 };
 
 // -o FILE, --force, --page, --mirror (of the page named by `mirrored`, such
-// as "share 2's page"), --dpi and --printer-dpi.
+// as "share 2's page"), --dpi, --printer-dpi and --lang.
 void addSheetOptions(Command &command, const QString &mirrored);
 
-// The request as the command line gives it; throws UsageError.
+// The request as the command line gives it; throws UsageError. With --lang,
+// every sheet drawn from here on is in that language.
 SheetRequest sheetRequest(const Command &command);
 
 // Writes the sheets as the output's kind says; throws FileError.

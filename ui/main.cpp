@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorbox.h"
+#include "language.h"
 #include "screenprobe.h"
 #include "tform1.h"
-#include "translations.h"
 #include "windowkey.h"
 #include "windowscale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -25,7 +26,7 @@ struct Options
 
 [[noreturn]] void wrongCommandLine(const QString &why)
 {
-    std::fprintf(stderr, "velunor: %s\nTry 'velunor --help'.\n", qPrintable(why));
+    std::fprintf(stderr, "velunor: %s\n%s\n", qPrintable(why), qPrintable(QCoreApplication::translate("main", "Try 'velunor --help'.")));
     std::exit(2);
 }
 
@@ -35,16 +36,16 @@ Options readOptions(const QStringList &arguments, bool strict)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Hides a text in two shares of visual cryptography: drag \"Bild 2\" onto \"Bild 1\" to read it."));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Hides a text in two shares of visual cryptography: drag \"Bild 2\" onto \"Bild 1\" to read it."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Shows the window N times as large, N from 1 to 4, every pixel a sharp square; "
-                                                 "less where the screen is too small for it."),
+                                  QCoreApplication::translate("main", "Shows the window N times as large, N from 1 to 4, every pixel a sharp square; "
+                                                                      "less where the screen is too small for it."),
                                   QStringLiteral("N"));
     parser.addOption(zoom);
     const QCommandLineOption key(QStringLiteral("key"),
-                                 QStringLiteral("Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one."),
+                                 QCoreApplication::translate("main", "Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one."),
                                  QStringLiteral("FILE"));
     parser.addOption(key);
     const bool parsed = parser.parse(arguments);
@@ -55,14 +56,14 @@ Options readOptions(const QStringList &arguments, bool strict)
     if (strict && !parsed)
         wrongCommandLine(parser.errorText());
     if (strict && !parser.positionalArguments().isEmpty())
-        wrongCommandLine(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        wrongCommandLine(QCoreApplication::translate("main", "unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
     Options options;
     if (parser.isSet(zoom)) {
         bool number = false;
         options.zoom = parser.value(zoom).toInt(&number);
         if (!number || options.zoom < 1 || options.zoom > MaxZoom)
-            wrongCommandLine(QStringLiteral("--zoom takes a whole number from 1 to %1, not '%2'").arg(MaxZoom).arg(parser.value(zoom)));
+            wrongCommandLine(QCoreApplication::translate("main", "--zoom takes a whole number from 1 to %1, not '%2'").arg(MaxZoom).arg(parser.value(zoom)));
     }
     options.keyFile = parser.value(key);
     return options;
@@ -75,6 +76,7 @@ Options readCommandLineEarly(int argc, char *argv[])
     QCoreApplication reading(argc, argv);
     QCoreApplication::setApplicationName(ApplicationTitle);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
+    installTranslations(reading); // for --help
     return readOptions(QCoreApplication::arguments(), false);
 }
 
@@ -89,8 +91,8 @@ void chooseScale(int zoom, const ScreenInfo &screen)
     const int scale = fittingScale(wanted, screen.available);
     if (zoom && scale < zoom)
         std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, "
-                                               "more than the screen's free %5 × %6")
+                     qPrintable(QCoreApplication::translate("main", "velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, "
+                                                                    "more than the screen's free %5 × %6")
                                     .arg(zoom)
                                     .arg(scale)
                                     .arg(Form1ClientSize.width() * zoom)
@@ -111,7 +113,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     chooseScale(early.zoom, readScreen(argc, argv));
     QApplication app(argc, argv);
-    installQtTranslations(app);
+    installTranslations(app);
     // The display name stays unset: Qt would append it to the window's caption.
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));

@@ -1,0 +1,1150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Rows: pixel size (--pixel-mm) · columns: ink spread (--ink-spread)</source>
+        <translation>Zeilen: Pixelgröße (--pixel-mm) · Spalten: Tonerzugabe (--ink-spread)</translation>
+    </message>
+    <message>
+        <source>pixels %1 to %2 mm</source>
+        <translation>Pixel %1 bis %2 mm</translation>
+    </message>
+    <message>
+        <source>pixels in whole dots at %1 dpi</source>
+        <translation>Pixel in ganzen Punkten bei %1 dpi</translation>
+    </message>
+    <message>
+        <source>Calibration · %1 · ink spread %2 to %3 mm · %4</source>
+        <translation>Kalibrierung · %1 · Tonerzugabe %2 bis %3 mm · %4</translation>
+    </message>
+    <message>
+        <source>Stack the two films by the targets. Choose the cell where the secret is darkest</source>
+        <translation>Legen Sie die beiden Folien an den Passmarken aufeinander. Wählen Sie das Feld, in dem das Geheimnis</translation>
+    </message>
+    <message>
+        <source>against the lightest grey, and use its values with --pixel-mm and --ink-spread.</source>
+        <translation>am dunkelsten vor dem hellsten Grau steht, und nehmen Sie seine Werte für --pixel-mm und --ink-spread.</translation>
+    </message>
+    <message>
+        <source>Film 1 (calibration)</source>
+        <translation>Folie 1 (Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>Film 2 (calibration)</source>
+        <translation>Folie 2 (Kalibrierung)</translation>
+    </message>
+    <message>
+        <source>Print at 100 % (actual size, no fit to page). This bar must measure 100 mm.</source>
+        <translation>Drucken Sie bei 100 % (Originalgröße, nicht an die Seite anpassen). Diese Leiste muss 100 mm messen.</translation>
+    </message>
+    <message>
+        <source>Lay the films together by the four targets. Where a vernier&apos;s tick pair lines up,</source>
+        <translation>Legen Sie die Folien an den vier Passmarken aufeinander. Wo ein Strichpaar eines Nonius übereinstimmt,</translation>
+    </message>
+    <message>
+        <source>the film on top lies that many mm off to that side: move it back by that much.</source>
+        <translation>liegt die obere Folie so viele mm zu dieser Seite verschoben: Schieben Sie sie um so viel zurück.</translation>
+    </message>
+    <message>
+        <source>MIRRORED: print on film, turn it over and lay printed side on printed side.</source>
+        <translation>GESPIEGELT: Auf Folie drucken, umdrehen und bedruckte Seite auf bedruckte Seite legen.</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 dots at %3 dpi)</source>
+        <translation>%1 mm (%2 Punkte bei %3 dpi)</translation>
+    </message>
+    <message>
+        <source>Pixel %1 · share %2 × %3 mm · %4</source>
+        <translation>Pixel %1 · Folie %2 × %3 mm · %4</translation>
+    </message>
+    <message>
+        <source>Bild 1 (key share)</source>
+        <translation>Bild 1 (Schlüsselfolie)</translation>
+    </message>
+    <message>
+        <source>Key fingerprint: %1</source>
+        <translation>Fingerabdruck des Schlüssels: %1</translation>
+    </message>
+    <message>
+        <source>Set fingerprint: %1</source>
+        <translation>Fingerabdruck des Satzes: %1</translation>
+    </message>
+    <message>
+        <source>both show the secret</source>
+        <translation>beide zeigen das Geheimnis</translation>
+    </message>
+    <message>
+        <source>any %1 show the secret</source>
+        <translation>je %1 zeigen das Geheimnis</translation>
+    </message>
+    <message>
+        <source>Film %1 of %2 · %3</source>
+        <translation>Folie %1 von %2 · %3</translation>
+    </message>
+    <message>
+        <source>Velunor share sheets</source>
+        <translation>Velunor-Druckbögen</translation>
+    </message>
+    <message>
+        <source>Velunor share sheet</source>
+        <translation>Velunor-Druckbogen</translation>
+    </message>
+    <message>
+        <source>FOR THE TEACHER: which films belong together</source>
+        <translation>FÜR DIE LEHRKRAFT: welche Folien zusammengehören</translation>
+    </message>
+    <message>
+        <source>Keep this page from the students: it tells every pair and every secret.</source>
+        <translation>Diese Seite den Schülerinnen und Schülern nicht zeigen: Sie verrät jedes Paar und jedes Geheimnis.</translation>
+    </message>
+    <message>
+        <source>Student: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>The key share is %1 × %2 pixels, but the window shows one of 400 × 200</source>
+        <translation>Die Schlüsselfolie hat %1 × %2 Pixel, das Fenster zeigt aber eine mit 400 × 200</translation>
+    </message>
+    <message>
+        <source>Bild 1 is the built-in key share, which everyone who has Velunor has: printed shares of it hide nothing from them. Print them all the same?</source>
+        <translation>Bild 1 ist die eingebaute Schlüsselfolie, die jeder hat, der Velunor hat: Gedruckte Folien dazu verbergen vor niemandem etwas. Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>Bild 2 cannot be made for the text, so nothing is %1: %2</source>
+        <translation>Bild 2 lässt sich für den Text nicht erzeugen, daher wird nichts %1: %2</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 already holds bild1.png or bild2.png. Replace them?</source>
+        <translation>%1 enthält schon bild1.png oder bild2.png. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Saved bild1.png and bild2.png in %1.</source>
+        <translation>bild1.png und bild2.png in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>printed</source>
+        <translation>gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>allocation</name>
+    <message>
+        <source>Not enough memory for the %1 of %2 × %3 pixels</source>
+        <translation>Nicht genug Speicher für %1 mit %2 × %3 Pixeln</translation>
+    </message>
+</context>
+<context>
+    <name>calibratecommand</name>
+    <message>
+        <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a film, -1 and -2 before the extension).</source>
+        <translation>Schreibt zwei Kalibrierfolien: ein Raster kleiner Paare, eine Zeile für jede Pixelgröße und eine Spalte für jede Tonerzugabe, mit den Passmarken, Nonien und der Maßstabsleiste eines Druckbogens. Aufeinandergelegt zeigt das Feld, dessen Ziffer am besten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden soll. PDF, SVG oder PNG je nach Endung der Ausgabe (SVG und PNG: eine Datei je Folie, -1 und -2 vor der Endung).</translation>
+    </message>
+    <message>
+        <source>film 2&apos;s page</source>
+        <translation>die Seite von Folie 2</translation>
+    </message>
+    <message>
+        <source>calibration films: %1 pixel sizes × %2 ink spreads</source>
+        <translation>Kalibrierfolien: %1 Pixelgrößen × %2 Tonerzugaben</translation>
+    </message>
+</context>
+<context>
+    <name>calibration</name>
+    <message>
+        <source>the calibration grid</source>
+        <translation>das Kalibrierraster</translation>
+    </message>
+</context>
+<context>
+    <name>classcommand</name>
+    <message>
+        <source>it is no folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s page and then share 2&apos;s, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is CSV in UTF-8 with a header naming the columns name and secret.</source>
+        <translation>Schreibt Druckbögen mit einem Folienpaar für jede Person einer Klassenliste, jedes Paar mit eigenem Schlüssel: die Seite der Schlüsselfolie und dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Liste ist CSV in UTF-8 mit einer Kopfzeile, die die Spalten name und secret nennt.</translation>
+    </message>
+    <message>
+        <source>Also writes each key share to DIR (made if missing), named after its row and the student: 001-Anna.png.</source>
+        <translation>Schreibt außerdem jede Schlüsselfolie nach DIR (wird angelegt, wenn es fehlt), benannt nach Zeile und Name: 001-Anna.png.</translation>
+    </message>
+    <message>
+        <source>sheets of %1 pairs of films, each with a key of its own</source>
+        <translation>Druckbögen von %1 Folienpaaren, jedes mit eigenem Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>classrequest</name>
+    <message>
+        <source>share 2&apos;s pages</source>
+        <translation>die Seiten von Folie 2</translation>
+    </message>
+    <message>
+        <source>Draws each black pixel MM smaller on every side, against toner spread (default 0).</source>
+        <translation>Zeichnet jedes schwarze Pixel auf jeder Seite um MM kleiner, gegen verlaufenden Toner (Vorgabe 0).</translation>
+    </message>
+    <message>
+        <source>a class&apos;s sheets are one PDF of every page: -o FILE.pdf, not &apos;%1&apos;</source>
+        <translation>die Druckbögen einer Klasse sind ein PDF aller Seiten: -o FILE.pdf, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--dpi means nothing for a PDF</source>
+        <translation>--dpi bedeutet nichts für ein PDF</translation>
+    </message>
+</context>
+<context>
+    <name>command</name>
+    <message>
+        <source>%1 or .%2</source>
+        <translation>%1 oder .%2</translation>
+    </message>
+    <message>
+        <source>Usage: velunor-shares %1</source>
+        <translation>Aufruf: velunor-shares %1</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 file names, not %3: %4</source>
+        <translation>%1 erwartet %2 Dateinamen, nicht %3: %4</translation>
+    </message>
+    <message>
+        <source>Writes to FILE.</source>
+        <translation>Schreibt nach FILE.</translation>
+    </message>
+    <message>
+        <source>Replaces the output if it exists.</source>
+        <translation>Ersetzt die Ausgabe, wenn es sie schon gibt.</translation>
+    </message>
+    <message>
+        <source>The side of a share pixel on paper, in millimetres (default 0.4).</source>
+        <translation>Die Seitenlänge eines Folienpixels auf dem Papier, in Millimetern (Vorgabe 0.4).</translation>
+    </message>
+    <message>
+        <source>an output file is needed: -o FILE</source>
+        <translation>eine Ausgabedatei fehlt: -o FILE</translation>
+    </message>
+    <message>
+        <source>the output %1 must end in .%2</source>
+        <translation>die Ausgabe %1 muss auf .%2 enden</translation>
+    </message>
+    <message>
+        <source>it exists; give --force to replace it</source>
+        <translation>die Datei gibt es schon; mit --force wird sie ersetzt</translation>
+    </message>
+    <message>
+        <source>it exists, %1; give --force to replace it</source>
+        <translation>die Datei gibt es schon, %1; mit --force wird sie ersetzt</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>--%1 erwartet eine Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes WIDTHxHEIGHT in pixels, both even and from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 erwartet BREITExHÖHE in Pixeln, beide gerade und von %2 bis %3, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>this uses the key share built into Velunor, which is public: anyone with Velunor can read the secret. Make a key of your own with &apos;velunor-shares key&apos;.</source>
+        <translation>hier wird die in Velunor eingebaute Schlüsselfolie benutzt, die öffentlich ist: Jeder mit Velunor kann das Geheimnis lesen. Erzeugen Sie einen eigenen Schlüssel mit &apos;velunor-shares key&apos;.</translation>
+    </message>
+    <message>
+        <source>the output %1 is also an input</source>
+        <translation>die Ausgabe %1 ist zugleich eine Eingabe</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dealcommand</name>
+    <message>
+        <source>--%1 takes a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 erwartet eine ganze Zahl, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>give the set as --k K --n N: N films, any K of which show the secret</source>
+        <translation>geben Sie den Satz als --k K --n N an: N Folien, von denen je K das Geheimnis zeigen</translation>
+    </message>
+    <message>
+        <source>--covers makes a pair of films: --k 2 --n 2, not %1 of %2</source>
+        <translation>--covers erzeugt ein Folienpaar: --k 2 --n 2, nicht %1 aus %2</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT in pixels from %1 to %2, each a multiple of the set&apos;s blocks of %3 × %3, not &apos;%4&apos;</source>
+        <translation>--size erwartet BREITExHÖHE in Pixeln von %1 bis %2, jeweils ein Vielfaches der Blöcke des Satzes von %3 × %3, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--covers takes a picture for each of the two films, A,B, not &apos;%1&apos;</source>
+        <translation>--covers erwartet ein Bild für jede der beiden Folien, A,B, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture of its own.</source>
+        <translation>Verteilt ein Geheimnis auf einen Satz von N Folien: Je K davon zeigen es aufeinandergelegt, weniger zeigen nichts: FILM-1.png bis FILM-N.png. Mit --covers zeigt jede Folie eines Paars ein eigenes Bild.</translation>
+    </message>
+    <message>
+        <source>How many films, stacked, show the secret.</source>
+        <translation>Wie viele Folien aufeinandergelegt das Geheimnis zeigen.</translation>
+    </message>
+    <message>
+        <source>How many films the set has.</source>
+        <translation>Wie viele Folien der Satz hat.</translation>
+    </message>
+    <message>
+        <source>The pictures that the two films of a pair show, one each.</source>
+        <translation>Die Bilder, die die beiden Folien eines Paars zeigen, je eines.</translation>
+    </message>
+    <message>
+        <source>The films&apos; size in pixels (default 200 × 100 blocks).</source>
+        <translation>Die Größe der Folien in Pixeln (Vorgabe 200 × 100 Blöcke).</translation>
+    </message>
+    <message>
+        <source>%1 films, any %2 of which show the secret: set %3</source>
+        <translation>%1 Folien, von denen je %2 das Geheimnis zeigen: Satz %3</translation>
+    </message>
+    <message>
+        <source>2 films that each show their own picture, and stacked the secret: set %1</source>
+        <translation>2 Folien, die jede ihr eigenes Bild zeigen und aufeinandergelegt das Geheimnis: Satz %1</translation>
+    </message>
+</context>
+<context>
+    <name>encodecommand</name>
+    <message>
+        <source>Encodes a secret text or picture into share 2 of a key share.</source>
+        <translation>Verschlüsselt einen geheimen Text oder ein geheimes Bild in die Folie 2 einer Schlüsselfolie.</translation>
+    </message>
+    <message>
+        <source>share 2 of key share %1</source>
+        <translation>Folie 2 der Schlüsselfolie %1</translation>
+    </message>
+</context>
+<context>
+    <name>films</name>
+    <message>
+        <source>a covered pair</source>
+        <translation>eines verdeckten Paars</translation>
+    </message>
+    <message>
+        <source>a %1-of-%2 set</source>
+        <translation>eines Satzes %1 aus %2</translation>
+    </message>
+    <message>
+        <source>it is no film of a set, but %1 is: films stack only with films of their own set</source>
+        <translation>ist keine Folie eines Satzes, %1 aber schon: Folien lassen sich nur mit Folien ihres eigenen Satzes stapeln</translation>
+    </message>
+    <message>
+        <source>it is a film of %1 %2, but %3 is of %4 %5: films stack only with films of their own set</source>
+        <translation>ist eine Folie %1 %2, %3 aber eine Folie %4 %5: Folien lassen sich nur mit Folien ihres eigenen Satzes stapeln</translation>
+    </message>
+    <message>
+        <source>it is film %1 again: each film of a set counts once</source>
+        <translation>ist noch einmal Folie %1: Jede Folie eines Satzes zählt nur einmal</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2 pixels, but %3 is %4 × %5</source>
+        <translation>hat %1 × %2 Pixel, %3 aber %4 × %5</translation>
+    </message>
+    <message>
+        <source>films %1 of %2</source>
+        <translation>Folien %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 are too few to reveal the secret: any %2 of its films show it</source>
+        <translation>%1 sind zu wenige, um das Geheimnis zu zeigen: Je %2 Folien des Satzes zeigen es</translation>
+    </message>
+</context>
+<context>
+    <name>inputs</name>
+    <message>
+        <source>--dither takes diffuse, ordered or threshold, not &apos;%1&apos;</source>
+        <translation>--dither erwartet diffuse, ordered oder threshold, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the picture dithers to %1 % black, so little of it will show; a lighter picture or --invert may show more.</source>
+        <translation>das Bild wird zu %1 % schwarz gerastert, daher wird wenig davon zu sehen sein; ein helleres Bild oder --invert zeigt vielleicht mehr.</translation>
+    </message>
+    <message>
+        <source>the picture dithers to only %1 % black, so little of it will show; a darker picture or --invert may show more.</source>
+        <translation>das Bild wird zu nur %1 % schwarz gerastert, daher wird wenig davon zu sehen sein; ein dunkleres Bild oder --invert zeigt vielleicht mehr.</translation>
+    </message>
+    <message>
+        <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; give a smaller --text-size or a larger key</source>
+        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst keine ganze Zeile Text von %3 Pixeln Höhe; geben Sie eine kleinere --text-size oder einen größeren Schlüssel an</translation>
+    </message>
+    <message>
+        <source>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</source>
+        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur seine ersten %3 von %4 Zeichen ganz (%5 Zeilen Text von %6 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size, einen größeren Schlüssel an, oder --cut, um ihn dort abzuschneiden</translation>
+    </message>
+    <message>
+        <source>Encodes with the key share in FILE instead of the public built-in one.</source>
+        <translation>Verschlüsselt mit der Schlüsselfolie in FILE statt mit der öffentlichen eingebauten.</translation>
+    </message>
+    <message>
+        <source>The secret is TEXT.</source>
+        <translation>Das Geheimnis ist TEXT.</translation>
+    </message>
+    <message>
+        <source>The secret is the text in FILE (UTF-8).</source>
+        <translation>Das Geheimnis ist der Text in FILE (UTF-8).</translation>
+    </message>
+    <message>
+        <source>The secret is the picture in FILE (PNG, JPEG, GIF, BMP, SVG, ...).</source>
+        <translation>Das Geheimnis ist das Bild in FILE (PNG, JPEG, GIF, BMP, SVG, ...).</translation>
+    </message>
+    <message>
+        <source>How a picture&apos;s greys become black and white: diffuse (default), ordered or threshold.</source>
+        <translation>Wie die Grautöne eines Bildes zu Schwarz und Weiß werden: diffuse (Vorgabe), ordered oder threshold.</translation>
+    </message>
+    <message>
+        <source>Dithers the picture&apos;s greys as they are, without first stretching them so that its darkest percent is black and its lightest percent white.</source>
+        <translation>Rastert die Grautöne des Bildes, wie sie sind, ohne sie vorher so zu strecken, dass sein dunkelstes Prozent schwarz und sein hellstes Prozent weiß wird.</translation>
+    </message>
+    <message>
+        <source>Swaps black and white in the picture.</source>
+        <translation>Vertauscht Schwarz und Weiß im Bild.</translation>
+    </message>
+    <message>
+        <source>The text&apos;s character height in pixels of the message, 15 by default; the line pitch grows with it.</source>
+        <translation>Die Zeichenhöhe des Textes in Pixeln der Nachricht, Vorgabe 15; der Zeilenabstand wächst mit.</translation>
+    </message>
+    <message>
+        <source>Cuts a text that does not fit the share after the last line that shows whole, instead of refusing it.</source>
+        <translation>Schneidet einen Text, der nicht auf die Folie passt, nach der letzten ganz sichtbaren Zeile ab, statt ihn abzulehnen.</translation>
+    </message>
+    <message>
+        <source>give the secret once: --text, --text-file or --picture</source>
+        <translation>geben Sie das Geheimnis genau einmal an: --text, --text-file oder --picture</translation>
+    </message>
+    <message>
+        <source>--%1 means nothing for a picture secret</source>
+        <translation>--%1 bedeutet nichts für ein Bild als Geheimnis</translation>
+    </message>
+    <message>
+        <source>--%1 means nothing for a text secret</source>
+        <translation>--%1 bedeutet nichts für einen Text als Geheimnis</translation>
+    </message>
+    <message>
+        <source>the secret is empty: nothing of it is black, so share 2 would equal the key share and their stack would show nothing</source>
+        <translation>das Geheimnis ist leer: Nichts daran ist schwarz, daher wäre Folie 2 gleich der Schlüsselfolie und ihr Stapel zeigte nichts</translation>
+    </message>
+</context>
+<context>
+    <name>keycommand</name>
+    <message>
+        <source>Makes a new key share from the operating system&apos;s secure random source and prints its fingerprint.</source>
+        <translation>Erzeugt eine neue Schlüsselfolie aus der sicheren Zufallsquelle des Betriebssystems und gibt ihren Fingerabdruck aus.</translation>
+    </message>
+    <message>
+        <source>The share&apos;s size in pixels (default 400x200).</source>
+        <translation>Die Größe der Folie in Pixeln (Vorgabe 400x200).</translation>
+    </message>
+    <message>
+        <source>and a key that is replaced makes every share made with it useless</source>
+        <translation>und ein ersetzter Schlüssel macht jede damit erzeugte Folie nutzlos</translation>
+    </message>
+    <message>
+        <source>key share %1</source>
+        <translation>Schlüsselfolie %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Try &apos;velunor --help&apos;.</source>
+        <translation>Mehr dazu: &apos;velunor --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Hides a text in two shares of visual cryptography: drag &quot;Bild 2&quot; onto &quot;Bild 1&quot; to read it.</source>
+        <translation>Verbirgt einen Text in zwei Folien der visuellen Kryptografie: Ziehen Sie &quot;Bild 2&quot; auf &quot;Bild 1&quot;, um ihn zu lesen.</translation>
+    </message>
+    <message>
+        <source>Shows the window N times as large, N from 1 to 4, every pixel a sharp square; less where the screen is too small for it.</source>
+        <translation>Zeigt das Fenster N-mal so groß, N von 1 bis 4, jedes Pixel ein scharfes Quadrat; kleiner, wo der Bildschirm dafür zu klein ist.</translation>
+    </message>
+    <message>
+        <source>Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one.</source>
+        <translation>Zeigt die Schlüsselfolie in FILE (400 × 200 Pixel, PNG oder BMP) statt der eingebauten.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--zoom takes a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--zoom erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, more than the screen&apos;s free %5 × %6</source>
+        <translation>velunor: --zoom %1 auf %2 verringert: Bei %1 wäre das Fenster %3 × %4 Pixel groß, mehr als die freien %5 × %6 des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Share files for visual cryptography: a key share and a share 2 that, laid on each other, show a secret, and sets of films, any k of which do.
+
+Subcommands (each has --help):
+  key        makes a new key share
+  encode     encodes a secret text or picture into share 2
+  stack      lays shares or films over each other
+  reveal     writes the secret that shares or films hide
+  print      writes print sheets at true size for film
+  deal       deals a secret onto a set of films, any k of which show it
+  calibrate  writes calibration films: which pixel size and ink spread print best
+  scan       reads a printed share back from a photo and writes the secret
+  class      writes a pair of films for every student of a roster, each with a key of its own
+  match      writes the matching-films activity for a roster, with the teacher&apos;s answer page</source>
+        <translation>Foliendateien für visuelle Kryptografie: eine Schlüsselfolie und eine Folie 2, die aufeinandergelegt ein Geheimnis zeigen, und Foliensätze, von denen je k es zeigen.
+
+Unterbefehle (jeder hat --help):
+  key        erzeugt eine neue Schlüsselfolie
+  encode     verschlüsselt einen geheimen Text oder ein Bild in Folie 2
+  stack      legt Folien übereinander
+  reveal     schreibt das Geheimnis, das Folien verbergen
+  print      schreibt Druckbögen in wahrer Größe für Folie
+  deal       verteilt ein Geheimnis auf einen Foliensatz, von dem je k Folien es zeigen
+  calibrate  schreibt Kalibrierfolien: mit welcher Pixelgröße und Tonerzugabe der Druck am besten wird
+  scan       liest eine gedruckte Folie aus einem Foto zurück und schreibt das Geheimnis
+  class      schreibt ein Folienpaar für jede Person einer Klassenliste, jedes mit eigenem Schlüssel
+  match      schreibt das Folien-Zuordnungsspiel für eine Klassenliste, mit der Lösungsseite für die Lehrkraft</translation>
+    </message>
+    <message>
+        <source>key, encode, stack, reveal, print, deal, calibrate, scan, class or match</source>
+        <translation>key, encode, stack, reveal, print, deal, calibrate, scan, class oder match</translation>
+    </message>
+    <message>
+        <source>a subcommand is needed: key, encode, stack, reveal, print, deal, calibrate, scan, class or match</source>
+        <translation>ein Unterbefehl fehlt: key, encode, stack, reveal, print, deal, calibrate, scan, class oder match</translation>
+    </message>
+    <message>
+        <source>unknown subcommand &apos;%1&apos;</source>
+        <translation>unbekannter Unterbefehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;velunor-shares --help&apos;.</source>
+        <translation>Mehr dazu: &apos;velunor-shares --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>matchcommand</name>
+    <message>
+        <source>Writes the matching-films activity for a roster: every student&apos;s pair of films, each with a key of its own, every film labelled only with a random code and the pages shuffled, so that students find their partner by stacking. The last pages, for the teacher, list which codes belong together and each secret.</source>
+        <translation>Schreibt das Folien-Zuordnungsspiel für eine Klassenliste: das Folienpaar jeder Person, jedes mit eigenem Schlüssel, jede Folie nur mit einem zufälligen Code beschriftet und die Seiten gemischt, sodass die Schülerinnen und Schüler ihre Partner durch Aufeinanderlegen finden. Die letzten Seiten, für die Lehrkraft, nennen, welche Codes zusammengehören, und jedes Geheimnis.</translation>
+    </message>
+    <message>
+        <source>the matching activity for %1 pairs of films, and the teacher&apos;s page last</source>
+        <translation>das Zuordnungsspiel für %1 Folienpaare, und zuletzt die Seite für die Lehrkraft</translation>
+    </message>
+</context>
+<context>
+    <name>monopicture</name>
+    <message>
+        <source>There is not enough memory for a picture to write</source>
+        <translation>Es ist nicht genug Speicher da, um ein Bild zu schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>outputfiles</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file there cannot be moved aside</source>
+        <translation>die Datei dort lässt sich nicht beiseiteschieben</translation>
+    </message>
+    <message>
+        <source>it exists, and is not replaced</source>
+        <translation>die Datei gibt es schon, sie wird nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>picturefile</name>
+    <message>
+        <source>the picture cannot be read: it is %1 × %2 pixels, more than the %3 million that Velunor decodes from a %4 file</source>
+        <translation>das Bild kann nicht gelesen werden: Es hat %1 × %2 Pixel, mehr als die %3 Millionen, die Velunor aus einer %4-Datei dekodiert</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation>das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>placement</name>
+    <message numerus="yes">
+        <source>its four registration targets cannot be found (%n shape(s) like one found)</source>
+        <translation>
+            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Form wie eine gefunden)</numerusform>
+            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Formen wie eine gefunden)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pngchunks</name>
+    <message>
+        <source>it is truncated or corrupt: its chunk at byte %1 claims %2 bytes, more than the file holds</source>
+        <translation>ist abgeschnitten oder beschädigt: Ihr Abschnitt bei Byte %1 gibt %2 Bytes an, mehr als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>its pixels are run-length compressed, which Velunor does not read; save it as an uncompressed BMP or a PNG</source>
+        <translation>ihre Pixel sind lauflängenkomprimiert, was Velunor nicht liest; speichern Sie sie als unkomprimiertes BMP oder als PNG</translation>
+    </message>
+    <message>
+        <source>it is truncated: its pixels as its header lays them out need %1 bytes, but the file has %2</source>
+        <translation>ist abgeschnitten: Ihre Pixel brauchen, wie ihr Kopf sie anordnet, %1 Bytes, die Datei hat aber %2</translation>
+    </message>
+</context>
+<context>
+    <name>printcommand</name>
+    <message>
+        <source>--only takes key or share2, not &apos;%1&apos;</source>
+        <translation>--only erwartet key oder share2, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>it is a key share, not a share 2</source>
+        <translation>ist eine Schlüsselfolie, keine Folie 2</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2 pixels, but the key share is %3 × %4</source>
+        <translation>hat %1 × %2 Pixel, die Schlüsselfolie aber %3 × %4</translation>
+    </message>
+    <message>
+        <source>it belongs to the key %1, not to the key %2</source>
+        <translation>gehört zum Schlüssel %1, nicht zum Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>it equals the key share: its secret is empty, and the stack would show nothing</source>
+        <translation>ist gleich der Schlüsselfolie: Ihr Geheimnis ist leer, und der Stapel zeigte nichts</translation>
+    </message>
+    <message>
+        <source>its pixels of %1 mm do not fit the paper: %2</source>
+        <translation>ihre Pixel von %1 mm passen nicht auf das Papier: %2</translation>
+    </message>
+    <message>
+        <source>at %1 mm a pixel is fewer than four printer dots at 600 dpi, and toner spread will fill the white pixels; %2 mm or more prints well.</source>
+        <translation>bei %1 mm ist ein Pixel weniger als vier Druckerpunkte bei 600 dpi, und verlaufender Toner füllt die weißen Pixel; ab %2 mm wird der Druck gut.</translation>
+    </message>
+    <message>
+        <source>print takes file names only with --films</source>
+        <translation>print erwartet Dateinamen nur mit --films</translation>
+    </message>
+    <message>
+        <source>--%1 means nothing with --share2, which is printed as it is</source>
+        <translation>--%1 bedeutet nichts mit --share2, die so gedruckt wird, wie sie ist</translation>
+    </message>
+    <message>
+        <source>sheets of key share %1</source>
+        <translation>Druckbögen der Schlüsselfolie %1</translation>
+    </message>
+    <message>
+        <source>--%1 means nothing with --films</source>
+        <translation>--%1 bedeutet nichts mit --films</translation>
+    </message>
+    <message>
+        <source>--%1 means nothing with --films, which are printed as they are</source>
+        <translation>--%1 bedeutet nichts mit --films, die so gedruckt werden, wie sie sind</translation>
+    </message>
+    <message>
+        <source>--films prints the films named after the options, and none is named</source>
+        <translation>--films druckt die nach den Optionen genannten Folien, und keine ist genannt</translation>
+    </message>
+    <message>
+        <source>it is no film of a set; --films prints films</source>
+        <translation>ist keine Folie eines Satzes; --films druckt Folien</translation>
+    </message>
+    <message>
+        <source>sheets of %1</source>
+        <translation>Druckbögen von %1</translation>
+    </message>
+    <message>
+        <source>Writes print sheets at true size for a key share and its share 2, one page each, with registration targets, verniers and a scale bar: PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a page, -1 and -2 before the extension).</source>
+        <translation>Schreibt Druckbögen in wahrer Größe für eine Schlüsselfolie und ihre Folie 2, je eine Seite, mit Passmarken, Nonien und einer Maßstabsleiste: PDF, SVG oder PNG je nach Endung der Ausgabe (SVG und PNG: eine Datei je Seite, -1 und -2 vor der Endung).</translation>
+    </message>
+    <message>
+        <source>Prints the share 2 in FILE instead of encoding a secret.</source>
+        <translation>Druckt die Folie 2 in FILE, statt ein Geheimnis zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>share 2&apos;s page</source>
+        <translation>die Seite von Folie 2</translation>
+    </message>
+    <message>
+        <source>Draws each black pixel MM smaller on every side, against toner spread (default 0).</source>
+        <translation>Zeichnet jedes schwarze Pixel auf jeder Seite um MM kleiner, gegen verlaufenden Toner (Vorgabe 0).</translation>
+    </message>
+    <message>
+        <source>Writes only the key share&apos;s page or share 2&apos;s.</source>
+        <translation>Schreibt nur die Seite der Schlüsselfolie oder die von Folie 2.</translation>
+    </message>
+    <message>
+        <source>Prints the films of a set named after the options instead, a page each in their order, the first the one the others are laid on.</source>
+        <translation>Druckt stattdessen die nach den Optionen genannten Folien eines Satzes, je eine Seite in ihrer Reihenfolge, die erste die, auf die die anderen gelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>readfile</name>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is larger than the %1 bytes Velunor reads from such a file</source>
+        <translation>ist größer als die %1 Bytes, die Velunor aus einer solchen Datei liest</translation>
+    </message>
+</context>
+<context>
+    <name>reveal</name>
+    <message>
+        <source>It takes %1 films of this set to show its secret, not %2</source>
+        <translation>Es braucht %1 Folien dieses Satzes, um sein Geheimnis zu zeigen, nicht %2</translation>
+    </message>
+</context>
+<context>
+    <name>revealcommand</name>
+    <message>
+        <source>Writes the secret that shares A and B hide, exactly: a pixel for each block, black where the two blocks differ; or the secret that films of a set hide, from any as many of them as show it.</source>
+        <translation>Schreibt das Geheimnis, das die Folien A und B verbergen, genau: ein Pixel je Block, schwarz, wo sich die beiden Blöcke unterscheiden; oder das Geheimnis, das die Folien eines Satzes verbergen, aus beliebigen so vielen davon, wie es zeigen.</translation>
+    </message>
+    <message>
+        <source>only films of a set reveal from more than two files</source>
+        <translation>nur Folien eines Satzes zeigen ihr Geheimnis aus mehr als zwei Dateien</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2 pixels, but %3 is %4 × %5: only shares of one size hide a secret together</source>
+        <translation>hat %1 × %2 Pixel, %3 aber %4 × %5: Nur Folien gleicher Größe verbergen gemeinsam ein Geheimnis</translation>
+    </message>
+    <message>
+        <source>it belongs to the key %1, but %2 to the key %3: shares of different keys hide nothing together</source>
+        <translation>gehört zum Schlüssel %1, %2 aber zum Schlüssel %3: Folien verschiedener Schlüssel verbergen gemeinsam nichts</translation>
+    </message>
+</context>
+<context>
+    <name>roster</name>
+    <message>
+        <source>the quotes are not as CSV has them: a field with a quote, a comma or a line break in it is wholly in quotes, and its own quotes are doubled</source>
+        <translation>die Anführungszeichen sind nicht, wie CSV sie verlangt: Ein Feld mit einem Anführungszeichen, einem Komma oder einem Zeilenumbruch darin steht ganz in Anführungszeichen, und seine eigenen Anführungszeichen sind verdoppelt</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the row has no such field: it has %1</source>
+        <translation>die Zeile hat kein solches Feld: Sie hat %1</translation>
+    </message>
+    <message>
+        <source>its byte %1 (counted from 0), 0x%2, is not well-formed UTF-8</source>
+        <translation>sein Byte %1 (von 0 an gezählt), 0x%2, ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the header names the column %1 twice</source>
+        <translation>die Kopfzeile nennt die Spalte %1 zweimal</translation>
+    </message>
+    <message>
+        <source>the header names no column %1; it names: %2</source>
+        <translation>die Kopfzeile nennt keine Spalte %1; sie nennt: %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the secret is empty</source>
+        <translation>das Geheimnis ist leer</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>the roster is empty: its first line names the columns name and secret</source>
+        <translation>die Klassenliste ist leer: Ihre erste Zeile nennt die Spalten name und secret</translation>
+    </message>
+    <message>
+        <source>the roster names no student: it has its header and no row</source>
+        <translation>die Klassenliste nennt niemanden: Sie hat ihre Kopfzeile und keine weitere Zeile</translation>
+    </message>
+    <message>
+        <source>the roster names more than %1 students; Velunor prepares at most %1 at a time</source>
+        <translation>die Klassenliste nennt mehr als %1 Personen; Velunor bereitet höchstens %1 auf einmal vor</translation>
+    </message>
+</context>
+<context>
+    <name>scan</name>
+    <message>
+        <source>the share in it is not of the pair of the other share: in no orientation does its border, which both shares of a pair have alike, match (%1 % of it differs at best)</source>
+        <translation>die Folie darin gehört nicht zum Paar der anderen Folie: In keiner Lage passt ihr Rand, den beide Folien eines Paars gleich haben (bestenfalls weichen %1 % davon ab)</translation>
+    </message>
+    <message>
+        <source>a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: photograph the page closer or scan it finer</source>
+        <translation>ein Folienpixel ist darin nur %1 Fotopixel breit, nötig sind mindestens %2: Fotografieren Sie die Seite näher oder scannen Sie sie feiner</translation>
+    </message>
+    <message>
+        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred, too coarse or too unevenly lit to read</source>
+        <translation>%1 % der daraus gelesenen Blöcke der Folie sind kaputt, mehr als %2 %: Es ist zu unscharf, zu grob oder zu ungleichmäßig beleuchtet, um es zu lesen</translation>
+    </message>
+</context>
+<context>
+    <name>scancommand</name>
+    <message>
+        <source>its pixels of %1 mm do not fit the paper: %2</source>
+        <translation>ihre Pixel von %1 mm passen nicht auf das Papier: %2</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>turned %1° clockwise</source>
+        <translation>um %1° im Uhrzeigersinn gedreht</translation>
+    </message>
+    <message>
+        <source>turned %1° anticlockwise</source>
+        <translation>um %1° gegen den Uhrzeigersinn gedreht</translation>
+    </message>
+    <message>
+        <source>%1, mirrored (seen from the back)</source>
+        <translation>%1, gespiegelt (von hinten gesehen)</translation>
+    </message>
+    <message>
+        <source>report: the photo&apos;s file does not state its resolution, so the print cannot be measured; scan the page to PNG or JPEG, which state it</source>
+        <translation>Bericht: Die Datei des Fotos nennt ihre Auflösung nicht, daher lässt sich der Druck nicht messen; scannen Sie die Seite als PNG oder JPEG, die sie nennen</translation>
+    </message>
+    <message>
+        <source>report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: print with --ink-spread %6</source>
+        <translation>Bericht: gedrucktes Pixel %1 mm, %2 % %3 als die %4 mm, mit denen gedruckt wurde; Tonerzugabe %5 mm je Seite: drucken Sie mit --ink-spread %6</translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>Reads a share back from a photo or scan of its page printed by print, in any orientation, and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal does. Each share pixel is read on its own; a block that is neither pattern is broken.</source>
+        <translation>Liest eine Folie aus einem Foto oder Scan ihrer mit print gedruckten Seite zurück, in beliebiger Lage, und schreibt das Geheimnis, das sie und die andere Folie ihres Paars, --with FILE, verbergen, wie reveal. Jedes Folienpixel wird einzeln gelesen; ein Block, der keinem Muster gleicht, ist kaputt.</translation>
+    </message>
+    <message>
+        <source>The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share.</source>
+        <translation>Die andere Folie des Paars: die Schlüsselfolie zu einer gedruckten Folie 2 oder die Folie 2 zu einer gedruckten Schlüsselfolie.</translation>
+    </message>
+    <message>
+        <source>Writes the share read to FILE as a share file, as it was printed whatever the photo&apos;s orientation.</source>
+        <translation>Schreibt die gelesene Folie als Foliendatei nach FILE, so wie sie gedruckt wurde, in welcher Lage das Foto sie auch zeigt.</translation>
+    </message>
+    <message>
+        <source>Also measures the print, where the photo&apos;s file states its resolution: the pixel size printed, the printer&apos;s scale error and the ink spread to print with.</source>
+        <translation>Misst auch den Druck, wo die Datei des Fotos ihre Auflösung nennt: die gedruckte Pixelgröße, den Maßstabsfehler des Druckers und die Tonerzugabe, mit der gedruckt werden soll.</translation>
+    </message>
+    <message>
+        <source>scan needs the other share of the pair: --with FILE</source>
+        <translation>scan braucht die andere Folie des Paars: --with FILE</translation>
+    </message>
+    <message>
+        <source>the film output %1 must end in .png or .bmp</source>
+        <translation>die Folienausgabe %1 muss auf .png oder .bmp enden</translation>
+    </message>
+    <message>
+        <source>the secret and the film cannot both be written to %1</source>
+        <translation>Geheimnis und Folie können nicht beide nach %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is a film of a set; scan reads a key share or a share 2, with the other one of its pair</source>
+        <translation>ist eine Folie eines Satzes; scan liest eine Schlüsselfolie oder eine Folie 2, mit der anderen ihres Paars</translation>
+    </message>
+    <message>
+        <source>read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel</source>
+        <translation>%1 Blöcke gelesen, %2 kaputt (%3 %); die Folie liegt %4 im Foto, %5 Fotopixel je Folienpixel</translation>
+    </message>
+</context>
+<context>
+    <name>scheme</name>
+    <message>
+        <source>%1 of %2 to %3</source>
+        <translation>%1 aus %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>There is no %1 of %2 set; Velunor makes these sets: %3</source>
+        <translation>Einen Satz %1 aus %2 gibt es nicht; Velunor erzeugt diese Sätze: %3</translation>
+    </message>
+    <message>
+        <source>A set of %1 films has no film number %2</source>
+        <translation>Ein Satz von %1 Folien hat keine Folie Nummer %2</translation>
+    </message>
+    <message>
+        <source>Film number %1 is stacked twice</source>
+        <translation>Folie Nummer %1 liegt zweimal im Stapel</translation>
+    </message>
+</context>
+<context>
+    <name>sharefile</name>
+    <message>
+        <source>this is not a picture that Velunor can read, or it is corrupt</source>
+        <translation>das ist kein Bild, das Velunor lesen kann, oder es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a %1 file cannot hold a share, since its colours are not kept exactly; shares are PNG or BMP files</source>
+        <translation>eine %1-Datei kann keine Folie enthalten, da ihre Farben nicht genau erhalten bleiben; Folien sind PNG- oder BMP-Dateien</translation>
+    </message>
+    <message>
+        <source>its header is truncated or corrupt</source>
+        <translation>ihr Kopf ist abgeschnitten oder beschädigt</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, %3</source>
+        <translation>hat %1 × %2 Pixel, eine Folie ist aber 8 bis 4000 Pixel breit und hoch, %3</translation>
+    </message>
+    <message>
+        <source>a whole number of blocks</source>
+        <translation>eine ganze Zahl von Blöcken</translation>
+    </message>
+    <message>
+        <source>both even</source>
+        <translation>beides gerade</translation>
+    </message>
+    <message>
+        <source>its block at pixel (%1, %2) is neither of the two patterns, so it is not a share</source>
+        <translation>ihr Block bei Pixel (%1, %2) ist keines der beiden Muster, also ist sie keine Folie</translation>
+    </message>
+    <message>
+        <source>it says it is a film, but not of which set Velunor makes (&quot;%1&quot;, &quot;%2&quot;)</source>
+        <translation>gibt an, eine Folie zu sein, aber nicht eines Satzes, den Velunor erzeugt (&quot;%1&quot;, &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2 pixels, not a whole number of its blocks of %3 × %3</source>
+        <translation>hat %1 × %2 Pixel, keine ganze Zahl ihrer Blöcke von %3 × %3</translation>
+    </message>
+    <message>
+        <source>its block at pixel (%1, %2) has %3 black pixels, which no block of its film has</source>
+        <translation>ihr Block bei Pixel (%1, %2) hat %3 schwarze Pixel, was kein Block ihrer Folie hat</translation>
+    </message>
+    <message>
+        <source>it is truncated or corrupt (%1)</source>
+        <translation>ist abgeschnitten oder beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>it is a share 2, not a key share</source>
+        <translation>ist eine Folie 2, keine Schlüsselfolie</translation>
+    </message>
+    <message>
+        <source>it is a film of a set, not a key share</source>
+        <translation>ist eine Folie eines Satzes, keine Schlüsselfolie</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>a share of %1 × %2 pixels does not fit on %3 with its marks at any pixel size Velunor prints (%4 to %5 mm)</source>
+        <translation>eine Folie von %1 × %2 Pixeln passt mit ihren Marken bei keiner Pixelgröße, die Velunor druckt (%4 bis %5 mm), auf %3</translation>
+    </message>
+    <message>
+        <source>a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; the largest pixel size that fits is %5 mm</source>
+        <translation>eine Folie von %1 × %2 Pixeln bei %3 mm passt mit ihren Marken nicht auf %4; die größte Pixelgröße, die passt, ist %5 mm</translation>
+    </message>
+    <message>
+        <source>the pixel size is %1 mm, but it is from %2 to %3 mm</source>
+        <translation>die Pixelgröße ist %1 mm, sie liegt aber zwischen %2 und %3 mm</translation>
+    </message>
+    <message>
+        <source>the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm</source>
+        <translation>die Tonerzugabe ist %1 mm, sie liegt aber zwischen 0 und einem Viertel Pixel, %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 of %2 × %3 mm does not fit on %4 with its marks</source>
+        <translation>%1 von %2 × %3 mm passt mit den Marken nicht auf %4</translation>
+    </message>
+</context>
+<context>
+    <name>sheetfiles</name>
+    <message>
+        <source>a page of %1 × %2 dots does not fit in memory</source>
+        <translation>eine Seite von %1 × %2 Punkten passt nicht in den Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>sheetprinter</name>
+    <message>
+        <source>The printer cannot print</source>
+        <translation>Der Drucker kann nicht drucken</translation>
+    </message>
+</context>
+<context>
+    <name>sheetrequest</name>
+    <message>
+        <source>--page takes a paper size such as A4, A3 or Letter, not &apos;%1&apos;</source>
+        <translation>--page erwartet ein Papierformat wie A4, A3 oder Letter, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--printer-dpi takes a whole number of dots per inch, not &apos;%1&apos;</source>
+        <translation>--printer-dpi erwartet eine ganze Zahl von Punkten je Zoll, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--lang takes one of the languages Velunor has, %1, not &apos;%2&apos;</source>
+        <translation>--lang erwartet eine der Sprachen, die Velunor hat, %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The paper: A4 (default), A3, Letter, ...</source>
+        <translation>Das Papier: A4 (Vorgabe), A3, Letter, ...</translation>
+    </message>
+    <message>
+        <source>Mirrors %1, for film that is turned over so that the printed sides touch.</source>
+        <translation>Spiegelt %1, für Folie, die umgedreht wird, damit die bedruckten Seiten aufeinanderliegen.</translation>
+    </message>
+    <message>
+        <source>The resolution of PNG pages (default 600).</source>
+        <translation>Die Auflösung von PNG-Seiten (Vorgabe 600).</translation>
+    </message>
+    <message>
+        <source>Makes every share pixel a whole number of dots of a printer of N dots per inch, starting on a dot; the label says the pixel size used.</source>
+        <translation>Macht jedes Folienpixel zu einer ganzen Zahl von Punkten eines Druckers mit N Punkten je Zoll, beginnend auf einem Punkt; die Beschriftung nennt die verwendete Pixelgröße.</translation>
+    </message>
+    <message>
+        <source>Prints the sheets in LANG (%1) instead of the desktop&apos;s language.</source>
+        <translation>Druckt die Bögen in der Sprache LANG (%1) statt in der Sprache des Desktops.</translation>
+    </message>
+</context>
+<context>
+    <name>stackcommand</name>
+    <message>
+        <source>--offset takes DX,DY in pixels, not &apos;%1&apos;</source>
+        <translation>--offset erwartet DX,DY in Pixeln, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>where their two secrets differ</source>
+        <translation>den Unterschied ihrer beiden Geheimnisse</translation>
+    </message>
+    <message>
+        <source>the secret</source>
+        <translation>das Geheimnis</translation>
+    </message>
+    <message>
+        <source>what the two shares hide together</source>
+        <translation>das, was die beiden Folien gemeinsam verbergen</translation>
+    </message>
+    <message>
+        <source>the shares do not overlap at that offset, so the stack shows nothing of it</source>
+        <translation>die Folien überlappen bei dieser Verschiebung nicht, daher zeigt der Stapel nichts davon</translation>
+    </message>
+    <message>
+        <source>the stack shows it</source>
+        <translation>der Stapel zeigt es</translation>
+    </message>
+    <message>
+        <source>the stack shows it faintly; it shows clearly where the shares lie exactly on each other</source>
+        <translation>der Stapel zeigt es schwach; deutlich zeigt es sich, wo die Folien genau aufeinanderliegen</translation>
+    </message>
+    <message>
+        <source>the stack shows it faintly in negative; it shows clearly where the shares lie exactly on each other</source>
+        <translation>der Stapel zeigt es schwach als Negativ; deutlich zeigt es sich, wo die Folien genau aufeinanderliegen</translation>
+    </message>
+    <message>
+        <source>at that offset the stack shows nothing readable; it shows where the shares lie exactly on each other</source>
+        <translation>bei dieser Verschiebung zeigt der Stapel nichts Lesbares; es zeigt sich, wo die Folien genau aufeinanderliegen</translation>
+    </message>
+    <message>
+        <source>The shares belong to different keys (%1 and %2): the stack shows nothing but noise.</source>
+        <translation>Die Folien gehören zu verschiedenen Schlüsseln (%1 und %2): Der Stapel zeigt nur Rauschen.</translation>
+    </message>
+    <message>
+        <source>The two shares are the same (%1): they hide nothing together, and the stack shows nothing but noise.</source>
+        <translation>Die beiden Folien sind gleich (%1): Sie verbergen gemeinsam nichts, und der Stapel zeigt nur Rauschen.</translation>
+    </message>
+    <message>
+        <source>Two shares of the key %1 hide %2: %3.</source>
+        <translation>Zwei Folien des Schlüssels %1 verbergen %2: %3.</translation>
+    </message>
+    <message>
+        <source> Whoever has both reads that much without the key, and whoever knows one secret reads the other, so use a key for one secret only.</source>
+        <translation> Wer beide hat, liest so viel ohne den Schlüssel, und wer ein Geheimnis kennt, liest das andere; nehmen Sie einen Schlüssel also nur für ein Geheimnis.</translation>
+    </message>
+    <message>
+        <source>%1: the secret shows</source>
+        <translation>%1: Das Geheimnis zeigt sich</translation>
+    </message>
+    <message>
+        <source>%1: too few, it shows nothing</source>
+        <translation>%1: zu wenige, es zeigt sich nichts</translation>
+    </message>
+    <message>
+        <source>Lays share B over share A as clear film over a print: a pixel is black where either is. Films of a set stack any number at a time.</source>
+        <translation>Legt Folie B wie eine Klarsichtfolie über Folie A: Ein Pixel ist schwarz, wo eines der beiden es ist. Folien eines Satzes lassen sich beliebig viele auf einmal stapeln.</translation>
+    </message>
+    <message>
+        <source>Shifts B by DX,DY pixels (default 0,0).</source>
+        <translation>Verschiebt B um DX,DY Pixel (Vorgabe 0,0).</translation>
+    </message>
+    <message>
+        <source>--offset shifts share B of a key share and its share 2; films of a set stack aligned</source>
+        <translation>--offset verschiebt Folie B einer Schlüsselfolie und ihrer Folie 2; Folien eines Satzes werden ausgerichtet gestapelt</translation>
+    </message>
+    <message>
+        <source>only films of a set stack more than two at a time</source>
+        <translation>nur Folien eines Satzes lassen sich zu mehr als zweien stapeln</translation>
+    </message>
+</context>
+<context>
+    <name>studentpairs</name>
+    <message>
+        <source>the secret does not fit: a share shows only its first %1 of %2 characters whole (%3 lines of text); give a shorter secret</source>
+        <translation>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%3 Textzeilen); geben Sie ein kürzeres Geheimnis an</translation>
+    </message>
+    <message>
+        <source>the secret is empty: it draws nothing black</source>
+        <translation>das Geheimnis ist leer: Es zeichnet nichts Schwarzes</translation>
+    </message>
+</context>
+<context>
+    <name>textfile</name>
+    <message>
+        <source>it is not UTF-8 text: the character at byte %1 (counted from 0), which begins with 0x%2, is not well-formed UTF-8; save the file as UTF-8</source>
+        <translation>ist kein UTF-8-Text: Das Zeichen bei Byte %1 (von 0 an gezählt), das mit 0x%2 beginnt, ist kein gültiges UTF-8; speichern Sie die Datei als UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>windowkey</name>
+    <message>
+        <source>it is %1 × %2 pixels, but the window shows a key share of 400 × 200</source>
+        <translation>hat %1 × %2 Pixel, das Fenster zeigt aber eine Schlüsselfolie mit 400 × 200</translation>
+    </message>
+</context>
+</TS>
