@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classsheets.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Characters of a secret on one line of the teacher's page.
@@ -42,8 +44,8 @@ SheetSet pairPages(const QList<StudentPair> &pairs, const SheetOptions &options,
 // The teacher's pages: which codes belong together, and each secret.
 QList<SheetPage> answerPages(const QList<StudentPair> &pairs, const MatchActivity &activity, const SheetLayout &layout)
 {
-    const QString title = QStringLiteral("FOR THE TEACHER: which films belong together");
-    QList<SheetPage> pages{{{}, SheetRole::Base, title, {}, {QStringLiteral("Keep this page from the students: it tells every pair and every secret.")}}};
+    const QString title = QCoreApplication::translate("Sheet", "FOR THE TEACHER: which films belong together");
+    QList<SheetPage> pages{{{}, SheetRole::Base, title, {}, {QCoreApplication::translate("Sheet", "Keep this page from the students: it tells every pair and every secret.")}}};
     for (int index = 0; index < pairs.size(); ++index) {
         QStringList entry{QStringLiteral("%1 + %2    %3")
                               .arg(activity.codes[index], activity.codes[pairs.size() + index], pairs[index].student.name)};
@@ -61,7 +63,7 @@ QList<SheetPage> answerPages(const QList<StudentPair> &pairs, const MatchActivit
 SheetSet classSheets(const QList<StudentPair> &pairs, const SheetOptions &options, const QDate &date)
 {
     return pairPages(pairs, options, date, [&](int pair, int, const SheetSet &pages) {
-        return QStringList{QStringLiteral("Student: %1").arg(pairs[pair].student.name)} + pages.labels.lines;
+        return QStringList{QCoreApplication::translate("Sheet", "Student: %1").arg(pairs[pair].student.name)} + pages.labels.lines;
     });
 }
 
@@ -70,7 +72,7 @@ SheetSet matchSheets(const QList<StudentPair> &pairs, const MatchActivity &activ
 {
     const auto count = int(pairs.size());
     const SheetSet films = pairPages(pairs, options, date, [&](int pair, int film, const SheetSet &pages) {
-        return QStringList{QStringLiteral("Code: %1").arg(activity.codes[film * count + pair]),
+        return QStringList{QCoreApplication::translate("Sheet", "Code: %1").arg(activity.codes[film * count + pair]),
                            sizeAndDate(pages.layout, date)};
     });
     SheetSet sheets{films.layout, {}, {}};

@@ -6,6 +6,8 @@
 #include "messageraster.h"
 #include "shareencoder.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString SecretColumn = QStringLiteral("secret");
@@ -15,14 +17,14 @@ MonoRaster secretMessage(const Student &student, const TextLayout &layout)
     const FittedText fitted = fitText(student.secret, layout);
     if (!fitted.whole)
         throw RosterError(student.line, SecretColumn,
-                          QStringLiteral("the secret does not fit: a share shows only its first %1 of %2 characters whole "
-                                         "(%3 lines of text); give a shorter secret")
+                          QCoreApplication::translate("studentpairs", "the secret does not fit: a share shows only its first %1 of %2 characters whole "
+                                                                      "(%3 lines of text); give a shorter secret")
                               .arg(fitted.characters)
                               .arg(student.secret.size())
                               .arg(layout.lines));
     MonoRaster message = textMessage(fitted, layout);
     if (message.blackCount() == 0)
-        throw RosterError(student.line, SecretColumn, QStringLiteral("the secret is empty: it draws nothing black"));
+        throw RosterError(student.line, SecretColumn, QCoreApplication::translate("studentpairs", "the secret is empty: it draws nothing black"));
     return message;
 }
 

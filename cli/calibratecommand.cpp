@@ -5,17 +5,18 @@
 #include "sheetfiles.h"
 #include "sheetrequest.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 int calibrateCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--force]"),
-                    QStringLiteral("Writes two calibration films: a grid of small pairs, a row for each pixel size and a column "
-                                   "for each ink spread, with the registration targets, verniers and scale bar of a print sheet. "
-                                   "Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. "
-                                   "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a film, -1 and -2 before the "
-                                   "extension)."));
-    addSheetOptions(command, QStringLiteral("film 2's page"));
+    Command command(QStringLiteral("calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]"),
+                    QCoreApplication::translate("calibratecommand", "Writes two calibration films: a grid of small pairs, a row for each pixel size and a column "
+                                                                    "for each ink spread, with the registration targets, verniers and scale bar of a print sheet. "
+                                                                    "Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. "
+                                                                    "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a film, -1 and -2 before the "
+                                                                    "extension)."));
+    addSheetOptions(command, QCoreApplication::translate("calibratecommand", "film 2's page"));
     if (!command.parse(arguments, 0, 0))
         return 0;
     const SheetRequest request = sheetRequest(command);
@@ -28,7 +29,7 @@ int calibrateCommand(const QStringList &arguments)
         throw UsageError(QString::fromUtf8(error.what()));
     }
     writeSheetFiles(command, request, sheets);
-    say(QStringLiteral("calibration films: %1 pixel sizes × %2 ink spreads")
+    say(QCoreApplication::translate("calibratecommand", "calibration films: %1 pixel sizes × %2 ink spreads")
             .arg(CalibrationPixelsMm.size())
             .arg(CalibrationSpreadsMm.size()));
     return 0;

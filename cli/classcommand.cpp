@@ -7,6 +7,7 @@
 #include "keyfilenames.h"
 #include "sharefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ void writeKeys(const Command &command, const QStringList &files, const QList<Stu
 {
     const QString folder = command.value(KeysOption);
     if (!QDir().mkpath(folder))
-        throw FileError(folder, QFileInfo(folder).exists() ? QStringLiteral("it is no folder") : QStringLiteral("the folder cannot be made"));
+        throw FileError(folder, QFileInfo(folder).exists() ? QCoreApplication::translate("classcommand", "it is no folder") : QCoreApplication::translate("classcommand", "the folder cannot be made"));
     QList<QPair<QString, ShareFile>> keys;
     for (int index = 0; index < pairs.size(); ++index)
         keys.append({files[index], {pairs[index].key, ShareKind::Key, pixelMm}});
@@ -42,14 +43,14 @@ void writeKeys(const Command &command, const QStringList &files, const QList<Stu
 int classCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] "
-                                   "[--ink-spread MM] [--printer-dpi N] [--force]"),
-                    QStringLiteral("Writes print sheets of a pair of films for every student of a roster, each pair with a key "
-                                   "of its own: the key share's page and then share 2's, in the roster's order, labelled with "
-                                   "the student's name and the pair's fingerprint, never the secret. The roster is CSV in UTF-8 "
-                                   "with a header naming the columns name and secret."));
+                                   "[--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]"),
+                    QCoreApplication::translate("classcommand", "Writes print sheets of a pair of films for every student of a roster, each pair with a key "
+                                                                "of its own: the key share's page and then share 2's, in the roster's order, labelled with "
+                                                                "the student's name and the pair's fingerprint, never the secret. The roster is CSV in UTF-8 "
+                                                                "with a header naming the columns name and secret."));
     addClassOptions(command);
-    command.parser().addOption({KeysOption, QStringLiteral("Also writes each key share to DIR (made if missing), named after its "
-                                                           "row and the student: 001-Anna.png."), QStringLiteral("DIR")});
+    command.parser().addOption({KeysOption, QCoreApplication::translate("classcommand", "Also writes each key share to DIR (made if missing), named after its "
+                                                                                        "row and the student: 001-Anna.png."), QStringLiteral("DIR")});
     if (!command.parse(arguments, 1, 1))
         return 0;
     const ClassRequest request = classRequest(command, [&](const QList<Student> &students) { return keyFiles(command, students); });
@@ -59,6 +60,6 @@ int classCommand(const QStringList &arguments)
     writeSheetFiles(command, request.sheets, sheets);
     if (command.isSet(KeysOption))
         writeKeys(command, keyFiles(command, request.students), pairs, sheets.layout.pixelMm);
-    say(QStringLiteral("sheets of %1 pairs of films, each with a key of its own").arg(pairs.size()));
+    say(QCoreApplication::translate("classcommand", "sheets of %1 pairs of films, each with a key of its own").arg(pairs.size()));
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "readfile.h"
 #include "sheetfiles.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A roster of 500 rows holds far less; a larger file is no roster.
@@ -16,9 +18,9 @@ constexpr qint64 LargestRoster = 4 * 1024 * 1024;
 void addClassOptions(Command &command)
 {
     command.addPixelMmOption();
-    addSheetOptions(command, QStringLiteral("share 2's pages"));
+    addSheetOptions(command, QCoreApplication::translate("classrequest", "share 2's pages"));
     command.parser().addOption({QStringLiteral("ink-spread"),
-                                QStringLiteral("Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
+                                QCoreApplication::translate("classrequest", "Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
                                 QStringLiteral("MM"), QStringLiteral("0")});
 }
 
@@ -28,9 +30,9 @@ ClassRequest classRequest(const Command &command, const std::function<QStringLis
     request.roster = command.positional().constFirst();
     request.sheets = sheetRequest(command);
     if (request.sheets.kind != QLatin1String("pdf"))
-        throw UsageError(QStringLiteral("a class's sheets are one PDF of every page: -o FILE.pdf, not '%1'").arg(request.sheets.output));
+        throw UsageError(QCoreApplication::translate("classrequest", "a class's sheets are one PDF of every page: -o FILE.pdf, not '%1'").arg(request.sheets.output));
     if (command.isSet(QStringLiteral("dpi")))
-        throw UsageError(QStringLiteral("--dpi means nothing for a PDF"));
+        throw UsageError(QCoreApplication::translate("classrequest", "--dpi means nothing for a PDF"));
     request.sheets.options.pixelMm = command.pixelMm();
     request.sheets.options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
     try {

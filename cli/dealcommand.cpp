@@ -8,6 +8,7 @@
 #include "scheme.h"
 #include "sharefile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSize>
 
@@ -21,7 +22,7 @@ int wholeNumber(const Command &command, const QString &option)
     bool valid = false;
     const int value = command.value(option).toInt(&valid);
     if (!valid)
-        throw UsageError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(option, command.value(option)));
+        throw UsageError(QCoreApplication::translate("dealcommand", "--%1 takes a whole number, not '%2'").arg(option, command.value(option)));
     return value;
 }
 
@@ -29,11 +30,11 @@ int wholeNumber(const Command &command, const QString &option)
 Scheme schemeFor(const Command &command, bool covered)
 {
     if (!command.isSet(QStringLiteral("k")) || !command.isSet(QStringLiteral("n")))
-        throw UsageError(QStringLiteral("give the set as --k K --n N: N films, any K of which show the secret"));
+        throw UsageError(QCoreApplication::translate("dealcommand", "give the set as --k K --n N: N films, any K of which show the secret"));
     const int k = wholeNumber(command, QStringLiteral("k"));
     const int n = wholeNumber(command, QStringLiteral("n"));
     if (covered && (k != 2 || n != 2))
-        throw UsageError(QStringLiteral("--covers makes a pair of films: --k 2 --n 2, not %1 of %2").arg(k).arg(n));
+        throw UsageError(QCoreApplication::translate("dealcommand", "--covers makes a pair of films: --k 2 --n 2, not %1 of %2").arg(k).arg(n));
     try {
         return thresholdScheme(k, n);
     } catch (const std::invalid_argument &error) {
@@ -53,8 +54,8 @@ QSize filmSize(const Command &command, int side)
     const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
     const auto fits = [side](int pixels) { return pixels >= MinShareSide && pixels <= MaxShareSide && pixels % side == 0; };
     if (!fits(size.width()) || !fits(size.height()))
-        throw UsageError(QStringLiteral("--size takes WIDTHxHEIGHT in pixels from %1 to %2, each a multiple of the set's "
-                                        "blocks of %3 × %3, not '%4'")
+        throw UsageError(QCoreApplication::translate("dealcommand", "--size takes WIDTHxHEIGHT in pixels from %1 to %2, each a multiple of the set's "
+                                                                    "blocks of %3 × %3, not '%4'")
                              .arg(MinShareSide).arg(MaxShareSide).arg(side).arg(text));
     return size;
 }
@@ -65,7 +66,7 @@ QStringList coverFiles(const Command &command)
         return {};
     const QStringList files = command.value(QStringLiteral("covers")).split(',');
     if (files.size() != 2 || files.contains(QString()))
-        throw UsageError(QStringLiteral("--covers takes a picture for each of the two films, A,B, not '%1'")
+        throw UsageError(QCoreApplication::translate("dealcommand", "--covers takes a picture for each of the two films, A,B, not '%1'")
                              .arg(command.value(QStringLiteral("covers"))));
     return files;
 }
@@ -89,17 +90,17 @@ int dealCommand(const QStringList &arguments)
     Command command(QStringLiteral("deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png "
                                    "[--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] "
                                    "[--no-levels] [--invert] [--force]"),
-                    QStringLiteral("Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer "
-                                   "nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture "
-                                   "of its own."));
+                    QCoreApplication::translate("dealcommand", "Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer "
+                                                               "nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture "
+                                                               "of its own."));
     QCommandLineParser &parser = command.parser();
-    parser.addOption({QStringLiteral("k"), QStringLiteral("How many films, stacked, show the secret."), QStringLiteral("K")});
-    parser.addOption({QStringLiteral("n"), QStringLiteral("How many films the set has."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("k"), QCoreApplication::translate("dealcommand", "How many films, stacked, show the secret."), QStringLiteral("K")});
+    parser.addOption({QStringLiteral("n"), QCoreApplication::translate("dealcommand", "How many films the set has."), QStringLiteral("N")});
     addSecretOptions(command);
     command.addOutputOption();
-    parser.addOption({QStringLiteral("covers"), QStringLiteral("The pictures that the two films of a pair show, one each."),
+    parser.addOption({QStringLiteral("covers"), QCoreApplication::translate("dealcommand", "The pictures that the two films of a pair show, one each."),
                       QStringLiteral("A,B")});
-    parser.addOption({QStringLiteral("size"), QStringLiteral("The films' size in pixels (default 200 × 100 blocks)."), QStringLiteral("WxH")});
+    parser.addOption({QStringLiteral("size"), QCoreApplication::translate("dealcommand", "The films' size in pixels (default 200 × 100 blocks)."), QStringLiteral("WxH")});
     command.addPixelMmOption();
     if (!command.parse(arguments, 0, 0))
         return 0;
@@ -121,7 +122,7 @@ int dealCommand(const QStringList &arguments)
         files.append({outputs[number - 1],
                       {films[std::size_t(number - 1)], ShareKind::Film, pixelMm, {number, scheme.k, scheme.n, !covers.isEmpty(), set}}});
     writeShareFiles(files, command.existing());
-    say(covers.isEmpty() ? QStringLiteral("%1 films, any %2 of which show the secret: set %3").arg(scheme.n).arg(scheme.k).arg(set)
-                         : QStringLiteral("2 films that each show their own picture, and stacked the secret: set %1").arg(set));
+    say(covers.isEmpty() ? QCoreApplication::translate("dealcommand", "%1 films, any %2 of which show the secret: set %3").arg(scheme.n).arg(scheme.k).arg(set)
+                         : QCoreApplication::translate("dealcommand", "2 films that each show their own picture, and stacked the secret: set %1").arg(set));
     return 0;
 }

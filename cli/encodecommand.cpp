@@ -6,13 +6,14 @@
 #include "shareencoder.h"
 #include "sharefile.h"
 
+#include <QCoreApplication>
 #include <QSize>
 
 int encodeCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE "
                                    "[--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]"),
-                    QStringLiteral("Encodes a secret text or picture into share 2 of a key share."));
+                    QCoreApplication::translate("encodecommand", "Encodes a secret text or picture into share 2 of a key share."));
     addKeyOption(command);
     addSecretOptions(command);
     command.addOutputOption();
@@ -31,6 +32,6 @@ int encodeCommand(const QStringList &arguments)
     share2.kind = ShareKind::Share2;
     share2.pixelMm = command.isSet(QStringLiteral("pixel-mm")) || key.pixelMm <= 0 ? pixelMm : key.pixelMm;
     writeShareFile(output, share2, command.existing());
-    say(QStringLiteral("share 2 of key share %1").arg(fingerprint(key.pixels)));
+    say(QCoreApplication::translate("encodecommand", "share 2 of key share %1").arg(fingerprint(key.pixels)));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "scheme.h"
 #include "sharestack.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,7 +13,7 @@ namespace {
 
 QString setNamed(const FilmOfSet &film)
 {
-    return film.covered ? QStringLiteral("a covered pair") : QStringLiteral("a %1-of-%2 set").arg(film.k).arg(film.n);
+    return film.covered ? QCoreApplication::translate("films", "a covered pair") : QCoreApplication::translate("films", "a %1-of-%2 set").arg(film.k).arg(film.n);
 }
 
 bool sameSet(const FilmOfSet &a, const FilmOfSet &b)
@@ -53,15 +54,15 @@ Films filmsOfOneSet(const QList<ShareFile> &shares, const QStringList &names)
         const ShareFile &share = shares[index];
         const QString &name = names[index];
         if (!isFilm(share))
-            throw FileError(name, QStringLiteral("it is no film of a set, but %1 is: films stack only with films of their own set")
+            throw FileError(name, QCoreApplication::translate("films", "it is no film of a set, but %1 is: films stack only with films of their own set")
                                       .arg(names[reference]));
         if (!sameSet(share.film, first.film))
-            throw FileError(name, QStringLiteral("it is a film of %1 %2, but %3 is of %4 %5: films stack only with films of their own set")
+            throw FileError(name, QCoreApplication::translate("films", "it is a film of %1 %2, but %3 is of %4 %5: films stack only with films of their own set")
                                       .arg(setNamed(share.film), share.film.set, names[reference], setNamed(first.film), first.film.set));
         if (seen.contains(share.film.number))
-            throw FileError(name, QStringLiteral("it is film %1 again: each film of a set counts once").arg(share.film.number));
+            throw FileError(name, QCoreApplication::translate("films", "it is film %1 again: each film of a set counts once").arg(share.film.number));
         if (share.pixels.width() != first.pixels.width() || share.pixels.height() != first.pixels.height())
-            throw FileError(name, QStringLiteral("it is %1 × %2 pixels, but %3 is %4 × %5")
+            throw FileError(name, QCoreApplication::translate("films", "it is %1 × %2 pixels, but %3 is %4 × %5")
                                       .arg(share.pixels.width()).arg(share.pixels.height()).arg(names[reference])
                                       .arg(first.pixels.width()).arg(first.pixels.height()));
         seen << share.film.number;
@@ -74,7 +75,7 @@ QString filmsNamed(const Films &films)
     QStringList numbers;
     for (const ShareFile &film : films.films)
         numbers << QString::number(film.film.number);
-    return QStringLiteral("films %1 of %2").arg(numbers.join(QStringLiteral(", ")), setNamed(films.films.constFirst().film));
+    return QCoreApplication::translate("films", "films %1 of %2").arg(numbers.join(QStringLiteral(", ")), setNamed(films.films.constFirst().film));
 }
 
 bool showTheSecret(const Films &films)
@@ -91,7 +92,7 @@ MonoRaster revealFromFilms(const Films &films)
 {
     const FilmOfSet &set = films.films.constFirst().film;
     if (!showTheSecret(films))
-        throw std::runtime_error(QStringLiteral("%1 are too few to reveal the secret: any %2 of its films show it")
+        throw std::runtime_error(QCoreApplication::translate("films", "%1 are too few to reveal the secret: any %2 of its films show it")
                                      .arg(filmsNamed(films)).arg(set.k).toStdString());
     const std::vector<MonoRaster> pixels = pixelsOf(films);
     if (set.covered)

@@ -5,15 +5,16 @@
 #include "keygenerator.h"
 #include "sharefile.h"
 
+#include <QCoreApplication>
 #include <QSize>
 
 int keyCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("key -o FILE [--size WxH] [--pixel-mm MM] [--force]"),
-                    QStringLiteral("Makes a new key share from the operating system's secure random source "
-                                   "and prints its fingerprint."));
+                    QCoreApplication::translate("keycommand", "Makes a new key share from the operating system's secure random source "
+                                                              "and prints its fingerprint."));
     command.addOutputOption();
-    command.parser().addOption({QStringLiteral("size"), QStringLiteral("The share's size in pixels (default 400x200)."),
+    command.parser().addOption({QStringLiteral("size"), QCoreApplication::translate("keycommand", "The share's size in pixels (default 400x200)."),
                                 QStringLiteral("WxH"), QStringLiteral("400x200")});
     command.addPixelMmOption();
     if (!command.parse(arguments, 0, 0))
@@ -21,13 +22,13 @@ int keyCommand(const QStringList &arguments)
     const QString output = command.output(ShareExtensions);
     const QSize size = parseShareSize(command.value(QStringLiteral("size")), QStringLiteral("--size"));
     const double pixelMm = command.pixelMm();
-    command.checkNewOutputs({output}, QStringLiteral("and a key that is replaced makes every share made with it useless"));
+    command.checkNewOutputs({output}, QCoreApplication::translate("keycommand", "and a key that is replaced makes every share made with it useless"));
 
     ShareFile key;
     key.pixels = newKeyShare(size.width(), size.height());
     key.kind = ShareKind::Key;
     key.pixelMm = pixelMm;
     writeShareFile(output, key, command.existing());
-    say(QStringLiteral("key share %1").arg(fingerprint(key.pixels)));
+    say(QCoreApplication::translate("keycommand", "key share %1").arg(fingerprint(key.pixels)));
     return 0;
 }

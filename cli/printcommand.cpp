@@ -9,9 +9,9 @@
 #include "sheetfiles.h"
 #include "sheetrequest.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSize>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -25,7 +25,7 @@ QList<int> pagesFor(const QString &only)
         return {0};
     if (only == QLatin1String("share2"))
         return {1};
-    throw UsageError(QStringLiteral("--only takes key or share2, not '%1'").arg(only));
+    throw UsageError(QCoreApplication::translate("printcommand", "--only takes key or share2, not '%1'").arg(only));
 }
 
 // Share 2 read from --share2 FILE, which must be a share 2 of the key, or encoded now.
@@ -36,15 +36,15 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
     const QString file = command.value(QStringLiteral("share2"));
     const ShareFile share2 = readShareFile(file);
     if (share2.kind == ShareKind::Key)
-        throw FileError(file, QStringLiteral("it is a key share, not a share 2"));
+        throw FileError(file, QCoreApplication::translate("printcommand", "it is a key share, not a share 2"));
     if (share2.pixels.width() != key.pixels.width() || share2.pixels.height() != key.pixels.height())
-        throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the key share is %3 × %4")
+        throw FileError(file, QCoreApplication::translate("printcommand", "it is %1 × %2 pixels, but the key share is %3 × %4")
                                   .arg(share2.pixels.width()).arg(share2.pixels.height())
                                   .arg(key.pixels.width()).arg(key.pixels.height()));
     if (fingerprint(share2.pixels) != fingerprint(key.pixels))
-        throw FileError(file, QStringLiteral("it belongs to the key %1, not to the key %2").arg(fingerprint(share2.pixels), fingerprint(key.pixels)));
+        throw FileError(file, QCoreApplication::translate("printcommand", "it belongs to the key %1, not to the key %2").arg(fingerprint(share2.pixels), fingerprint(key.pixels)));
     if (share2.pixels == key.pixels)
-        throw FileError(file, QStringLiteral("it equals the key share: its secret is empty, and the stack would show nothing"));
+        throw FileError(file, QCoreApplication::translate("printcommand", "it equals the key share: its secret is empty, and the stack would show nothing"));
     return share2.pixels;
 }
 
@@ -62,7 +62,7 @@ SheetSet laidOut(const Command &command, const QString &file, double pixelMm, co
                          || command.isSet(QStringLiteral("printer-dpi")) || command.isSet(QStringLiteral("page"));
         if (chosen || file.isEmpty())
             throw UsageError(why);
-        throw FileError(file, QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(why));
+        throw FileError(file, QCoreApplication::translate("printcommand", "its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(why));
     }
 }
 
@@ -92,16 +92,17 @@ void checkOutputs(const Command &command, const SheetRequest &request, int pages
 void writeSheets(const Command &command, const SheetRequest &request, const SheetSet &sheets)
 {
     if (sheets.layout.pixelMm < SmallestCrispPixelMm)
-        std::fprintf(stderr, "velunor-shares: warning: at %g mm a pixel is fewer than four printer dots at 600 dpi, and "
-                             "toner spread will fill the white pixels; %g mm or more prints well.\n",
-                     sheets.layout.pixelMm, SmallestCrispPixelMm);
+        warn(QCoreApplication::translate("printcommand", "at %1 mm a pixel is fewer than four printer dots at 600 dpi, and "
+                                                         "toner spread will fill the white pixels; %2 mm or more prints well.")
+                 .arg(sheets.layout.pixelMm)
+                 .arg(SmallestCrispPixelMm));
     writeSheetFiles(command, request, sheets);
 }
 
 int printPair(const Command &command)
 {
     if (!command.positional().isEmpty())
-        throw UsageError(QStringLiteral("print takes file names only with --films"));
+        throw UsageError(QCoreApplication::translate("printcommand", "print takes file names only with --films"));
     SheetRequest request = printRequest(command);
     const QList<int> pages = pagesFor(command.value(QStringLiteral("only")));
     command.pixelMm();
@@ -109,7 +110,7 @@ int printPair(const Command &command)
     if (command.isSet(QStringLiteral("share2"))) {
         const QString secretOption = secretOptionGiven(command);
         if (!secretOption.isEmpty())
-            throw UsageError(QStringLiteral("--%1 means nothing with --share2, which is printed as it is").arg(secretOption));
+            throw UsageError(QCoreApplication::translate("printcommand", "--%1 means nothing with --share2, which is printed as it is").arg(secretOption));
         inputs << command.value(QStringLiteral("share2"));
     } else {
         checkSecretOptions(command);
@@ -126,7 +127,7 @@ int printPair(const Command &command)
     for (const int page : pages)
         sheets.pages << both[page];
     writeSheets(command, request, sheets);
-    say(QStringLiteral("sheets of key share %1").arg(fingerprint(key.pixels)));
+    say(QCoreApplication::translate("printcommand", "sheets of key share %1").arg(fingerprint(key.pixels)));
     return 0;
 }
 
@@ -134,12 +135,12 @@ int printFilms(const Command &command)
 {
     for (const QString &option : {QStringLiteral("key"), QStringLiteral("share2"), QStringLiteral("only")})
         if (command.isSet(option))
-            throw UsageError(QStringLiteral("--%1 means nothing with --films").arg(option));
+            throw UsageError(QCoreApplication::translate("printcommand", "--%1 means nothing with --films").arg(option));
     const QString secretOption = secretOptionGiven(command);
     if (!secretOption.isEmpty())
-        throw UsageError(QStringLiteral("--%1 means nothing with --films, which are printed as they are").arg(secretOption));
+        throw UsageError(QCoreApplication::translate("printcommand", "--%1 means nothing with --films, which are printed as they are").arg(secretOption));
     if (command.positional().isEmpty())
-        throw UsageError(QStringLiteral("--films prints the films named after the options, and none is named"));
+        throw UsageError(QCoreApplication::translate("printcommand", "--films prints the films named after the options, and none is named"));
     SheetRequest request = printRequest(command);
     command.pixelMm();
     checkOutputs(command, request, int(command.positional().size()), command.positional());
@@ -148,13 +149,13 @@ int printFilms(const Command &command)
     for (const QString &file : command.positional())
         shares << readShareFile(file);
     if (!anyFilm(shares))
-        throw FileError(command.positional().constFirst(), QStringLiteral("it is no film of a set; --films prints films"));
+        throw FileError(command.positional().constFirst(), QCoreApplication::translate("printcommand", "it is no film of a set; --films prints films"));
     const Films films = filmsOfOneSet(shares, command.positional());
     request.options.pixelMm = pixelMmFor(command, shares.constFirst());
     const SheetSet sheets = laidOut(command, command.positional().constFirst(), request.options.pixelMm,
                                     [&] { return filmSheets(shares, request.options, QDate::currentDate()); });
     writeSheets(command, request, sheets);
-    say(QStringLiteral("sheets of %1").arg(filmsNamed(films)));
+    say(QCoreApplication::translate("printcommand", "sheets of %1").arg(filmsNamed(films)));
     return 0;
 }
 
@@ -164,22 +165,22 @@ int printCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
                                    "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
-                                   "[--printer-dpi N] "
+                                   "[--printer-dpi N] [--lang LANG] "
                                    "[--only key|share2] [--force]"),
-                    QStringLiteral("Writes print sheets at true size for a key share and its share 2, one page each, with "
-                                   "registration targets, verniers and a scale bar: PDF, SVG or PNG by the output's extension "
-                                   "(SVG and PNG: one file a page, -1 and -2 before the extension)."));
+                    QCoreApplication::translate("printcommand", "Writes print sheets at true size for a key share and its share 2, one page each, with "
+                                                                "registration targets, verniers and a scale bar: PDF, SVG or PNG by the output's extension "
+                                                                "(SVG and PNG: one file a page, -1 and -2 before the extension)."));
     addKeyOption(command);
     addSecretOptions(command);
     QCommandLineParser &parser = command.parser();
-    parser.addOption({QStringLiteral("share2"), QStringLiteral("Prints the share 2 in FILE instead of encoding a secret."), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("share2"), QCoreApplication::translate("printcommand", "Prints the share 2 in FILE instead of encoding a secret."), QStringLiteral("FILE")});
     command.addPixelMmOption();
-    addSheetOptions(command, QStringLiteral("share 2's page"));
-    parser.addOption({QStringLiteral("ink-spread"), QStringLiteral("Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
+    addSheetOptions(command, QCoreApplication::translate("printcommand", "share 2's page"));
+    parser.addOption({QStringLiteral("ink-spread"), QCoreApplication::translate("printcommand", "Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
                       QStringLiteral("MM"), QStringLiteral("0")});
-    parser.addOption({QStringLiteral("only"), QStringLiteral("Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
-    parser.addOption({QStringLiteral("films"), QStringLiteral("Prints the films of a set named after the options instead, a page each "
-                                                              "in their order, the first the one the others are laid on.")});
+    parser.addOption({QStringLiteral("only"), QCoreApplication::translate("printcommand", "Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
+    parser.addOption({QStringLiteral("films"), QCoreApplication::translate("printcommand", "Prints the films of a set named after the options instead, a page each "
+                                                                                           "in their order, the first the one the others are laid on.")});
     if (!command.parse(arguments, 0, -1))
         return 0;
     return command.isSet(QStringLiteral("films")) ? printFilms(command) : printPair(command);

@@ -11,6 +11,7 @@
 #include "sharestack.h"
 #include "sheet.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ SheetLayout printedLayout(const Command &command, const QString &file, const Sha
     } catch (const SheetError &error) {
         if (command.isSet(QStringLiteral("pixel-mm")))
             throw UsageError(QString::fromUtf8(error.what()));
-        throw FileError(file, QStringLiteral("its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(QString::fromUtf8(error.what())));
+        throw FileError(file, QCoreApplication::translate("scancommand", "its pixels of %1 mm do not fit the paper: %2").arg(pixelMm).arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -43,10 +44,11 @@ SheetLayout printedLayout(const Command &command, const QString &file, const Sha
 QString lie(const ScanResult &result)
 {
     const long degrees = std::lround(result.turnDegrees);
-    QString text = degrees == 0 ? QStringLiteral("upright")
-                                : QStringLiteral("turned %1° %2").arg(std::abs(degrees)).arg(degrees > 0 ? QStringLiteral("clockwise") : QStringLiteral("anticlockwise"));
+    QString text = degrees == 0  ? QCoreApplication::translate("scancommand", "upright")
+                   : degrees > 0 ? QCoreApplication::translate("scancommand", "turned %1° clockwise").arg(degrees)
+                                 : QCoreApplication::translate("scancommand", "turned %1° anticlockwise").arg(-degrees);
     if (result.mirrored)
-        text += QStringLiteral(", mirrored (seen from the back)");
+        text = QCoreApplication::translate("scancommand", "%1, mirrored (seen from the back)").arg(text);
     return text;
 }
 
@@ -55,14 +57,14 @@ QString lie(const ScanResult &result)
 QString printReport(const Photo &photo, const ScanResult &result, const SheetLayout &layout)
 {
     if (photo.dotsPerMm <= 0)
-        return QStringLiteral("report: the photo's file does not state its resolution, so the print cannot be measured; "
-                              "scan the page to PNG or JPEG, which state it");
+        return QCoreApplication::translate("scancommand", "report: the photo's file does not state its resolution, so the print cannot be measured; "
+                                                          "scan the page to PNG or JPEG, which state it");
     const PrintMeasure measure = measurePrint(photo.grey, result, layout, photo.dotsPerMm);
-    return QStringLiteral("report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
-                          "print with --ink-spread %6")
+    return QCoreApplication::translate("scancommand", "report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
+                                                      "print with --ink-spread %6")
         .arg(measure.pixelMm, 0, 'f', 4)
         .arg(std::abs(measure.scalePercent), 0, 'f', 2)
-        .arg(measure.scalePercent < 0 ? QStringLiteral("smaller") : QStringLiteral("larger"))
+        .arg(measure.scalePercent < 0 ? QCoreApplication::translate("scancommand", "smaller") : QCoreApplication::translate("scancommand", "larger"))
         .arg(layout.pixelMm, 0, 'f', 4)
         .arg(measure.inkSpreadMm, 0, 'f', 3)
         // A printer that thins black needs none.
@@ -74,32 +76,32 @@ QString printReport(const Photo &photo, const ScanResult &result, const SheetLay
 int scanCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--report] [--force]"),
-                    QStringLiteral("Reads a share back from a photo or scan of its page printed by print, in any orientation, "
-                                   "and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal "
-                                   "does. Each share pixel is read on its own; a block that is neither pattern is broken."));
+                    QCoreApplication::translate("scancommand", "Reads a share back from a photo or scan of its page printed by print, in any orientation, "
+                                                               "and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal "
+                                                               "does. Each share pixel is read on its own; a block that is neither pattern is broken."));
     QCommandLineParser &parser = command.parser();
-    parser.addOption({QStringLiteral("with"), QStringLiteral("The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share."),
+    parser.addOption({QStringLiteral("with"), QCoreApplication::translate("scancommand", "The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share."),
                       QStringLiteral("FILE")});
     command.addOutputOption();
-    parser.addOption({QStringLiteral("film-out"), QStringLiteral("Writes the share read to FILE as a share file, as it was printed whatever the photo's orientation."),
+    parser.addOption({QStringLiteral("film-out"), QCoreApplication::translate("scancommand", "Writes the share read to FILE as a share file, as it was printed whatever the photo's orientation."),
                       QStringLiteral("FILE")});
     command.addPixelMmOption();
-    parser.addOption({QStringLiteral("report"), QStringLiteral("Also measures the print, where the photo's file states its resolution: the "
-                                                               "pixel size printed, the printer's scale error and the ink spread to print with.")});
+    parser.addOption({QStringLiteral("report"), QCoreApplication::translate("scancommand", "Also measures the print, where the photo's file states its resolution: the "
+                                                                                           "pixel size printed, the printer's scale error and the ink spread to print with.")});
     if (!command.parse(arguments, 1, 1))
         return 0;
     const QString output = command.output(ShareExtensions);
     const QString photoFile = command.positional().constFirst();
     const QString otherFile = command.value(QStringLiteral("with"));
     if (otherFile.isEmpty())
-        throw UsageError(QStringLiteral("scan needs the other share of the pair: --with FILE"));
+        throw UsageError(QCoreApplication::translate("scancommand", "scan needs the other share of the pair: --with FILE"));
     QStringList outputs = {output};
     const QString filmOut = command.value(QStringLiteral("film-out"));
     if (command.isSet(QStringLiteral("film-out"))) {
         if (!ShareExtensions.contains(QFileInfo(filmOut).suffix().toLower()))
-            throw UsageError(QStringLiteral("the film output %1 must end in .png or .bmp").arg(filmOut));
+            throw UsageError(QCoreApplication::translate("scancommand", "the film output %1 must end in .png or .bmp").arg(filmOut));
         if (QFileInfo(filmOut).absoluteFilePath() == QFileInfo(output).absoluteFilePath())
-            throw UsageError(QStringLiteral("the secret and the film cannot both be written to %1").arg(output));
+            throw UsageError(QCoreApplication::translate("scancommand", "the secret and the film cannot both be written to %1").arg(output));
         outputs << filmOut;
     }
     for (const QString &file : outputs)
@@ -108,7 +110,7 @@ int scanCommand(const QStringList &arguments)
 
     const ShareFile other = readShareFile(otherFile);
     if (other.kind == ShareKind::Film)
-        throw FileError(otherFile, QStringLiteral("it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
+        throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
     const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);
     const SheetLayout layout = printedLayout(command, otherFile, other, pixelMm);
     const Photo photo = readPhoto(photoFile);
@@ -118,7 +120,7 @@ int scanCommand(const QStringList &arguments)
     } catch (const ScanError &error) {
         throw FileError(photoFile, QString::fromUtf8(error.what()));
     }
-    say(QStringLiteral("read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel")
+    say(QCoreApplication::translate("scancommand", "read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel")
             .arg(result.blocks)
             .arg(result.brokenBlocks)
             .arg(100.0 * result.brokenBlocks / result.blocks, 0, 'f', 2)

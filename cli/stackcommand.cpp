@@ -8,6 +8,7 @@
 #include "sharefile.h"
 #include "sharestack.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSize>
 #include <cmath>
@@ -23,7 +24,7 @@ QPoint parseOffset(const QString &text)
 {
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(-?\\d{1,5}),(-?\\d{1,5})$")).match(text);
     if (!match.hasMatch())
-        throw UsageError(QStringLiteral("--offset takes DX,DY in pixels, not '%1'").arg(text));
+        throw UsageError(QCoreApplication::translate("stackcommand", "--offset takes DX,DY in pixels, not '%1'").arg(text));
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
@@ -31,10 +32,10 @@ QPoint parseOffset(const QString &text)
 QString hiddenPicture(const ShareFile &a, const ShareFile &b)
 {
     if (a.kind == ShareKind::Share2 && b.kind == ShareKind::Share2)
-        return QStringLiteral("where their two secrets differ");
+        return QCoreApplication::translate("stackcommand", "where their two secrets differ");
     if (a.kind != ShareKind::Unknown && b.kind != ShareKind::Unknown && a.kind != b.kind)
-        return QStringLiteral("the secret");
-    return QStringLiteral("what the two shares hide together");
+        return QCoreApplication::translate("stackcommand", "the secret");
+    return QCoreApplication::translate("stackcommand", "what the two shares hide together");
 }
 
 // How clearly the stack shows it at that offset.
@@ -42,15 +43,15 @@ QString howItShows(const ShareFile &a, const ShareFile &b, QPoint offset)
 {
     const QSize size(b.pixels.width(), b.pixels.height());
     if (std::abs(offset.x()) >= size.width() || std::abs(offset.y()) >= size.height())
-        return QStringLiteral("the shares do not overlap at that offset, so the stack shows nothing of it");
+        return QCoreApplication::translate("stackcommand", "the shares do not overlap at that offset, so the stack shows nothing of it");
     const double contrast = stackContrast(a.pixels, b.pixels, offset);
     if (contrast >= ClearContrast)
-        return QStringLiteral("the stack shows it");
+        return QCoreApplication::translate("stackcommand", "the stack shows it");
     if (contrast >= FaintContrast)
-        return QStringLiteral("the stack shows it faintly; it shows clearly where the shares lie exactly on each other");
+        return QCoreApplication::translate("stackcommand", "the stack shows it faintly; it shows clearly where the shares lie exactly on each other");
     if (contrast <= -FaintContrast)
-        return QStringLiteral("the stack shows it faintly in negative; it shows clearly where the shares lie exactly on each other");
-    return QStringLiteral("at that offset the stack shows nothing readable; it shows where the shares lie exactly on each other");
+        return QCoreApplication::translate("stackcommand", "the stack shows it faintly in negative; it shows clearly where the shares lie exactly on each other");
+    return QCoreApplication::translate("stackcommand", "at that offset the stack shows nothing readable; it shows where the shares lie exactly on each other");
 }
 
 // What the stack of two shares shows, true of every pair of files.
@@ -58,23 +59,24 @@ QString whatTheStackShows(const ShareFile &a, const ShareFile &b, QPoint offset)
 {
     const QString key = fingerprint(a.pixels);
     if (a.pixels.width() != b.pixels.width() || a.pixels.height() != b.pixels.height() || key != fingerprint(b.pixels))
-        return QStringLiteral("The shares belong to different keys (%1 and %2): the stack shows nothing but noise.")
+        return QCoreApplication::translate("stackcommand", "The shares belong to different keys (%1 and %2): the stack shows nothing but noise.")
             .arg(key, fingerprint(b.pixels));
     if (a.pixels == b.pixels)
-        return QStringLiteral("The two shares are the same (%1): they hide nothing together, and the stack shows nothing but noise.")
+        return QCoreApplication::translate("stackcommand", "The two shares are the same (%1): they hide nothing together, and the stack shows nothing but noise.")
             .arg(key);
     const QString hidden = hiddenPicture(a, b);
-    QString line = QStringLiteral("Two shares of the key %1 hide %2: %3.").arg(key, hidden, howItShows(a, b, offset));
+    QString line = QCoreApplication::translate("stackcommand", "Two shares of the key %1 hide %2: %3.").arg(key, hidden, howItShows(a, b, offset));
     if (a.kind == ShareKind::Share2 && b.kind == ShareKind::Share2)
-        line += QStringLiteral(" Whoever has both reads that much without the key, and whoever knows one secret reads "
-                               "the other, so use a key for one secret only.");
+        line += QCoreApplication::translate("stackcommand", " Whoever has both reads that much without the key, and whoever knows one secret reads "
+                                                            "the other, so use a key for one secret only.");
     return line;
 }
 
 // What the stack of films of one set shows.
 QString whatTheFilmsShow(const Films &films)
 {
-    return filmsNamed(films) + (showTheSecret(films) ? QStringLiteral(": the secret shows") : QStringLiteral(": too few, it shows nothing"));
+    return showTheSecret(films) ? QCoreApplication::translate("stackcommand", "%1: the secret shows").arg(filmsNamed(films))
+                                : QCoreApplication::translate("stackcommand", "%1: too few, it shows nothing").arg(filmsNamed(films));
 }
 
 } // namespace
@@ -82,10 +84,10 @@ QString whatTheFilmsShow(const Films &films)
 int stackCommand(const QStringList &arguments)
 {
     Command command(QStringLiteral("stack A B [C ...] -o FILE [--offset DX,DY] [--force]"),
-                    QStringLiteral("Lays share B over share A as clear film over a print: a pixel is black where either is. "
-                                   "Films of a set stack any number at a time."));
+                    QCoreApplication::translate("stackcommand", "Lays share B over share A as clear film over a print: a pixel is black where either is. "
+                                                                "Films of a set stack any number at a time."));
     command.addOutputOption();
-    command.parser().addOption({QStringLiteral("offset"), QStringLiteral("Shifts B by DX,DY pixels (default 0,0)."),
+    command.parser().addOption({QStringLiteral("offset"), QCoreApplication::translate("stackcommand", "Shifts B by DX,DY pixels (default 0,0)."),
                                 QStringLiteral("DX,DY"), QStringLiteral("0,0")});
     if (!command.parse(arguments, 2, -1))
         return 0;
@@ -94,14 +96,14 @@ int stackCommand(const QStringList &arguments)
     const QList<ShareFile> shares = readInputShares(command, output);
     if (anyFilm(shares)) {
         if (command.isSet(QStringLiteral("offset")))
-            throw UsageError(QStringLiteral("--offset shifts share B of a key share and its share 2; films of a set stack aligned"));
+            throw UsageError(QCoreApplication::translate("stackcommand", "--offset shifts share B of a key share and its share 2; films of a set stack aligned"));
         const Films films = filmsOfOneSet(shares, command.positional());
         writeMonoPicture(output, stackFilms(films), pixelMmOf(shares.constFirst()), command.existing());
         say(whatTheFilmsShow(films));
         return 0;
     }
     if (shares.size() != 2)
-        throw UsageError(QStringLiteral("only films of a set stack more than two at a time"));
+        throw UsageError(QCoreApplication::translate("stackcommand", "only films of a set stack more than two at a time"));
     const ShareFile &a = shares[0];
     const ShareFile &b = shares[1];
     writeMonoPicture(output, stackShares(a.pixels, b.pixels, offset), pixelMmOf(a), command.existing());

@@ -3,6 +3,7 @@
 
 #include "fileerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,7 +105,7 @@ void OutputFiles::putInPlace(int index, std::vector<QString> &replaced)
     QTemporaryFile &file = *files[std::size_t(index)];
     replaced.emplace_back();
     if (QFileInfo(path).isDir())
-        fail(index, QStringLiteral("it is a folder"));
+        fail(index, QCoreApplication::translate("outputfiles", "it is a folder"));
     if (existing == Existing::Replace && QFileInfo::exists(path)) {
         file.setPermissions(QFile::permissions(path));
         const std::unique_ptr<QTemporaryFile> aside = fileBeside(path);
@@ -113,14 +114,14 @@ void OutputFiles::putInPlace(int index, std::vector<QString> &replaced)
         aside->setAutoRemove(false);
         if (!renameOver(path, aside->fileName())) {
             QFile::remove(aside->fileName());
-            fail(index, QStringLiteral("the file there cannot be moved aside"));
+            fail(index, QCoreApplication::translate("outputfiles", "the file there cannot be moved aside"));
         }
         replaced.back() = aside->fileName();
     }
     file.close();
     if (!renameNoReplace(file.fileName(), path)) {
         if (errno == EEXIST)
-            throw FileError(path, QStringLiteral("it exists, and is not replaced"));
+            throw FileError(path, QCoreApplication::translate("outputfiles", "it exists, and is not replaced"));
         fail(index, QString::fromLocal8Bit(std::strerror(errno)));
     }
     file.setAutoRemove(false);
@@ -140,7 +141,7 @@ void OutputFiles::undo(int placed, const std::vector<QString> &replaced)
 void OutputFiles::fail(int index, const QString &why)
 {
     const QString error = why.isEmpty() ? files[std::size_t(index)]->errorString() : why;
-    throw FileError(paths[index], QStringLiteral("it cannot be written: %1").arg(error));
+    throw FileError(paths[index], QCoreApplication::translate("outputfiles", "it cannot be written: %1").arg(error));
 }
 
 QStringList numberedFiles(const QString &path, int count)

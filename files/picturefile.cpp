@@ -6,6 +6,7 @@
 #include "readfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -43,8 +44,8 @@ void checkDecodable(const QImageReader &reader, const QSize &size, const QString
                             ? MaxScaledDecodePixels
                             : (qint64(PictureAllocationLimitMb) << 20) / BytesPerDecodedPixel;
     if (qint64(size.width()) * size.height() > most)
-        throw FileError(path, QStringLiteral("the picture cannot be read: it is %1 × %2 pixels, more than the %3 million "
-                                             "that Velunor decodes from a %4 file")
+        throw FileError(path, QCoreApplication::translate("picturefile", "the picture cannot be read: it is %1 × %2 pixels, more than the %3 million "
+                                                                         "that Velunor decodes from a %4 file")
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(double(most) / 1e6, 0, 'f', 1)
@@ -75,6 +76,6 @@ QImage readPicture(const QString &path, const std::function<QSize(const QSize &)
     }
     QImage picture;
     if (!reader.read(&picture))
-        throw FileError(path, QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+        throw FileError(path, QCoreApplication::translate("picturefile", "the picture cannot be read: %1").arg(reader.errorString()));
     return picture;
 }

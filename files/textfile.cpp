@@ -5,6 +5,7 @@
 #include "readfile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace {
 
@@ -47,8 +48,8 @@ QString readTextFile(const QString &path, qint64 maxBytes)
     QByteArray data = readWholeFile(path, maxBytes);
     const qsizetype bad = firstInvalidUtf8(data);
     if (bad >= 0)
-        throw FileError(path, QStringLiteral("it is not UTF-8 text: the character at byte %1 (counted from 0), "
-                                             "which begins with 0x%2, is not well-formed UTF-8; save the file as UTF-8")
+        throw FileError(path, QCoreApplication::translate("textfile", "it is not UTF-8 text: the character at byte %1 (counted from 0), "
+                                                                      "which begins with 0x%2, is not well-formed UTF-8; save the file as UTF-8")
                                   .arg(bad)
                                   .arg(uchar(data[bad]), 2, 16, QLatin1Char('0')));
     if (data.startsWith("\xEF\xBB\xBF"))

@@ -4,6 +4,7 @@
 #include "scanerror.h"
 #include "sheet.h"
 
+#include <QCoreApplication>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
@@ -107,9 +108,8 @@ Quad pickTargets(const std::vector<FoundTarget> &found, const SheetLayout &layou
                     }
                 }
     if (!any)
-        throw ScanError(QStringLiteral("its four registration targets cannot be found (%1 shape%2 like one found)")
-                            .arg(found.size())
-                            .arg(found.size() == 1 ? QString() : QStringLiteral("s")));
+        throw ScanError(QCoreApplication::translate("placement", "its four registration targets cannot be found (%n shape(s) like one found)",
+                                                    nullptr, int(found.size())));
     return best;
 }
 

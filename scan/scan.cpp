@@ -8,6 +8,7 @@
 #include "sheet.h"
 #include "targets.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -59,8 +60,8 @@ Homography bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const Mo
     }
     const int borderPixels = BorderPixels * (other.width() + other.height());
     if (fewest > MostBorderMismatch * borderPixels)
-        throw ScanError(QStringLiteral("the share in it is not of the pair of the other share: in no orientation does its "
-                                       "border, which both shares of a pair have alike, match (%1 % of it differs at best)")
+        throw ScanError(QCoreApplication::translate("scan", "the share in it is not of the pair of the other share: in no orientation does its "
+                                                            "border, which both shares of a pair have alike, match (%1 % of it differs at best)")
                             .arg(100.0 * fewest / borderPixels, 0, 'f', 1));
     return best;
 }
@@ -94,8 +95,8 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
     result.shareToPhoto = bestPlacement(grey, photoTargets, other, layout);
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
-        throw ScanError(QStringLiteral("a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "
-                                       "photograph the page closer or scan it finer")
+        throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "
+                                                            "photograph the page closer or scan it finer")
                             .arg(result.photoPixels, 0, 'f', 1)
                             .arg(LeastPhotoPixels));
     result.contrast = pixelContrast(grey, result.shareToPhoto, cv::Rect(0, 0, other.width(), other.height()));
@@ -103,8 +104,8 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
     result.blocks = other.width() / 2 * (other.height() / 2);
     result.brokenBlocks = brokenBlockCount(result.share);
     if (result.brokenBlocks > MostBrokenShare * result.blocks)
-        throw ScanError(QStringLiteral("%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred, "
-                                       "too coarse or too unevenly lit to read")
+        throw ScanError(QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred, "
+                                                            "too coarse or too unevenly lit to read")
                             .arg(100.0 * result.brokenBlocks / result.blocks, 0, 'f', 1)
                             .arg(100 * MostBrokenShare));
     describeLie(result);

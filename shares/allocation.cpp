@@ -3,6 +3,7 @@
 
 #include "monoraster.h"
 
+#include <QCoreApplication>
 #include <new>
 #include <stdexcept>
 
@@ -17,7 +18,7 @@ void require(bool allocated, const char *name, const QSize &size)
         allocated = false;
     }
     if (!allocated)
-        throw std::runtime_error(QStringLiteral("Not enough memory for the %1 of %2 × %3 pixels")
+        throw std::runtime_error(QCoreApplication::translate("allocation", "Not enough memory for the %1 of %2 × %3 pixels")
                                      .arg(QLatin1String(name))
                                      .arg(size.width())
                                      .arg(size.height())

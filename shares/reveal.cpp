@@ -5,6 +5,7 @@
 #include "scheme.h"
 #include "sharestack.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <bitset>
 #include <stdexcept>
@@ -66,7 +67,7 @@ MonoRaster revealFilms(const Scheme &scheme, const std::vector<int> &numbers, co
     const StackWeights weights = stackWeights(scheme, numbers);
     if (int(films.size()) < scheme.k)
         throw std::invalid_argument(
-            QStringLiteral("It takes %1 films of this set to show its secret, not %2")
+            QCoreApplication::translate("reveal", "It takes %1 films of this set to show its secret, not %2")
                 .arg(scheme.k)
                 .arg(films.size())
                 .toStdString());

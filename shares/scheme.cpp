@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scheme.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <bitset>
@@ -30,10 +31,8 @@ QString offers()
 {
     QStringList sets;
     for (const Offer &offer : Offers) {
-        QString set = QStringLiteral("%1 of %2").arg(offer.k).arg(offer.fewest);
-        if (offer.most > offer.fewest)
-            set += QStringLiteral(" to %1").arg(offer.most);
-        sets << set;
+        sets << (offer.most > offer.fewest ? QCoreApplication::translate("scheme", "%1 of %2 to %3").arg(offer.k).arg(offer.fewest).arg(offer.most)
+                                           : QCoreApplication::translate("scheme", "%1 of %2").arg(offer.k).arg(offer.fewest));
     }
     return sets.join(QStringLiteral(", "));
 }
@@ -135,7 +134,7 @@ int orWeight(const BasisMatrix &matrix, const std::vector<int> &rows)
 Scheme thresholdScheme(int k, int n)
 {
     if (!isOffered(k, n))
-        throw std::invalid_argument(QStringLiteral("There is no %1 of %2 set; Velunor makes these sets: %3")
+        throw std::invalid_argument(QCoreApplication::translate("scheme", "There is no %1 of %2 set; Velunor makes these sets: %3")
                                         .arg(k)
                                         .arg(n)
                                         .arg(offers())
@@ -154,9 +153,9 @@ StackWeights stackWeights(const Scheme &scheme, const std::vector<int> &films)
     for (int i : films) {
         if (i < 0 || i >= scheme.n)
             throw std::invalid_argument(
-                QStringLiteral("A set of %1 films has no film number %2").arg(scheme.n).arg(i).toStdString());
+                QCoreApplication::translate("scheme", "A set of %1 films has no film number %2").arg(scheme.n).arg(i).toStdString());
         if (seen[i])
-            throw std::invalid_argument(QStringLiteral("Film number %1 is stacked twice").arg(i).toStdString());
+            throw std::invalid_argument(QCoreApplication::translate("scheme", "Film number %1 is stacked twice").arg(i).toStdString());
         seen[i] = true;
     }
     return {orWeight(scheme.white, films), orWeight(scheme.black, films)};

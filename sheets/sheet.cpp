@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "monoraster.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -71,15 +72,15 @@ QString tooLarge(int width, int height, const SheetOptions &options)
     const QString page = options.page.name();
     const double largest = largestPixelMm(options.page.size(QPageSize::Millimeter), width, height, options.printerDpi);
     if (largest == 0)
-        return QStringLiteral("a share of %1 × %2 pixels does not fit on %3 with its marks at any pixel size "
-                              "Velunor prints (%4 to %5 mm)")
+        return QCoreApplication::translate("sheet", "a share of %1 × %2 pixels does not fit on %3 with its marks at any pixel size "
+                                                    "Velunor prints (%4 to %5 mm)")
             .arg(width)
             .arg(height)
             .arg(page)
             .arg(MinPixelMm)
             .arg(MaxPixelMm);
-    return QStringLiteral("a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; "
-                          "the largest pixel size that fits is %5 mm")
+    return QCoreApplication::translate("sheet", "a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; "
+                                                "the largest pixel size that fits is %5 mm")
         .arg(width)
         .arg(height)
         .arg(options.pixelMm)
@@ -186,7 +187,7 @@ void drawScaleBar(QPainter &painter, const QLineF &bar)
         painter.drawLine(at, at + QPointF(0, length));
     }
     drawText(painter, bar.center() + QPointF(0, 9),
-             QStringLiteral("Print at 100 % (actual size, no fit to page). This bar must measure 100 mm."),
+             QCoreApplication::translate("Sheet", "Print at 100 % (actual size, no fit to page). This bar must measure 100 mm."),
              Qt::AlignHCenter, TextMm);
 }
 
@@ -198,10 +199,10 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &p
     const QRectF &s = layout.share;
     QStringList lines = page.lines + labels.lines;
     if (key)
-        lines << QStringLiteral("Lay the films together by the four targets. Where a vernier's tick pair lines up,")
-              << QStringLiteral("the film on top lies that many mm off to that side: move it back by that much.");
+        lines << QCoreApplication::translate("Sheet", "Lay the films together by the four targets. Where a vernier's tick pair lines up,")
+              << QCoreApplication::translate("Sheet", "the film on top lies that many mm off to that side: move it back by that much.");
     else if (layout.mirror)
-        lines << QStringLiteral("MIRRORED: print on film, turn it over and lay printed side on printed side.");
+        lines << QCoreApplication::translate("Sheet", "MIRRORED: print on film, turn it over and lay printed side on printed side.");
     const double left = s.center().x() - NarrowestContentMm / 2;
     double y = key ? s.top() - LabelsMm + TitleMm : layout.scaleBar.y1() + Share2LabelsBelowBarMm;
     // Left-aligned lines start at the same place on a mirrored page.
@@ -276,13 +277,13 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
 {
     // Written so that NaN fails too.
     if (!(options.pixelMm >= MinPixelMm && options.pixelMm <= MaxPixelMm))
-        throw SheetError(QStringLiteral("the pixel size is %1 mm, but it is from %2 to %3 mm")
+        throw SheetError(QCoreApplication::translate("sheet", "the pixel size is %1 mm, but it is from %2 to %3 mm")
                              .arg(options.pixelMm)
                              .arg(MinPixelMm)
                              .arg(MaxPixelMm));
     const double pixelMm = wholeDotsMm(options.pixelMm, options.printerDpi);
     if (options.inkSpreadMm < 0 || options.inkSpreadMm > MaxInkSpreadShare * pixelMm)
-        throw SheetError(QStringLiteral("the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm")
+        throw SheetError(QCoreApplication::translate("sheet", "the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm")
                              .arg(options.inkSpreadMm)
                              .arg(MaxInkSpreadShare * pixelMm));
     const QSizeF size = QSizeF(widthPixels, heightPixels) * pixelMm;
@@ -307,7 +308,7 @@ SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &optio
         }
     layout.paper = options.page;
     if (!placed)
-        throw SheetError(QStringLiteral("%1 of %2 × %3 mm does not fit on %4 with its marks")
+        throw SheetError(QCoreApplication::translate("sheet", "%1 of %2 × %3 mm does not fit on %4 with its marks")
                              .arg(what)
                              .arg(contentMm.width(), 0, 'f', 1)
                              .arg(contentMm.height(), 0, 'f', 1)

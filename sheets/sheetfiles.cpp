@@ -4,6 +4,7 @@
 #include "fingerprint.h"
 #include "outputfiles.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -32,7 +33,7 @@ QString pixelSize(const SheetLayout &layout)
 {
     if (layout.printerDpi == 0)
         return QStringLiteral("%1 mm").arg(layout.pixelMm, 0, 'f', 2);
-    return QStringLiteral("%1 mm (%2 dots at %3 dpi)")
+    return QCoreApplication::translate("Sheet", "%1 mm (%2 dots at %3 dpi)")
         .arg(layout.pixelMm, 0, 'f', 3)
         .arg(std::lround(layout.pixelMm / MmPerInch * layout.printerDpi))
         .arg(layout.printerDpi);
@@ -48,7 +49,7 @@ SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const Q
 
 QString sizeAndDate(const SheetLayout &layout, const QDate &date)
 {
-    return QStringLiteral("Pixel %1 · share %2 × %3 mm · %4")
+    return QCoreApplication::translate("Sheet", "Pixel %1 · share %2 × %3 mm · %4")
         .arg(pixelSize(layout))
         .arg(layout.share.width(), 0, 'f', 1)
         .arg(layout.share.height(), 0, 'f', 1)
@@ -59,21 +60,22 @@ SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const 
 {
     const SheetLayout layout = sheetLayout(keyShare.width(), keyShare.height(), options);
     return {layout,
-            {{{placedShare(layout, keyShare)}, SheetRole::Base, QStringLiteral("Bild 1 (key share)"), {}, {}},
+            // "Bild 1" is the window's name for the key share, in every language.
+            {{{placedShare(layout, keyShare)}, SheetRole::Base, QCoreApplication::translate("Sheet", "Bild 1 (key share)"), {}, {}},
              {{placedShare(layout, share2)}, SheetRole::Overlay, QStringLiteral("Bild 2"), {}, {}}},
-            shareLabels(QStringLiteral("Key fingerprint: %1").arg(fingerprint(keyShare)), layout, date)};
+            shareLabels(QCoreApplication::translate("Sheet", "Key fingerprint: %1").arg(fingerprint(keyShare)), layout, date)};
 }
 
 SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, const QDate &date)
 {
     const ShareFile &first = films.constFirst();
     const SheetLayout layout = sheetLayout(first.pixels.width(), first.pixels.height(), options);
-    SheetSet sheets{layout, {}, shareLabels(QStringLiteral("Set fingerprint: %1").arg(first.film.set), layout, date)};
+    SheetSet sheets{layout, {}, shareLabels(QCoreApplication::translate("Sheet", "Set fingerprint: %1").arg(first.film.set), layout, date)};
     for (const ShareFile &film : films) {
         const FilmOfSet &of = film.film;
-        const QString shows = of.covered ? QStringLiteral("both show the secret") : QStringLiteral("any %1 show the secret").arg(of.k);
+        const QString shows = of.covered ? QCoreApplication::translate("Sheet", "both show the secret") : QCoreApplication::translate("Sheet", "any %1 show the secret").arg(of.k);
         sheets.pages.append({{placedShare(layout, film.pixels)}, sheets.pages.isEmpty() ? SheetRole::Base : SheetRole::Overlay,
-                             QStringLiteral("Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows), {}, {}});
+                             QCoreApplication::translate("Sheet", "Film %1 of %2 · %3").arg(of.number).arg(of.n).arg(shows), {}, {}});
     }
     return sheets;
 }
@@ -93,7 +95,7 @@ void writeSheetsPdf(const QString &path, const SheetSet &sheets, Existing existi
         writer.setResolution(VectorDpi);
         writer.setPageLayout(sheets.layout.pageLayout());
         writer.setCreator(QStringLiteral("Velunor"));
-        writer.setTitle(QStringLiteral("Velunor share sheets"));
+        writer.setTitle(QCoreApplication::translate("Sheet", "Velunor share sheets"));
         QPainter painter(&writer);
         for (int index = 0; index < sheets.pages.size(); ++index) {
             if (index > 0)
@@ -114,7 +116,7 @@ void writeSheetsSvg(const QString &path, const SheetSet &sheets, Existing existi
         generator.setResolution(VectorDpi); // with the size, gives the page's width and height in millimetres
         generator.setSize(dots);
         generator.setViewBox(QRect(QPoint(), dots));
-        generator.setTitle(QStringLiteral("Velunor share sheet"));
+        generator.setTitle(QCoreApplication::translate("Sheet", "Velunor share sheet"));
         QPainter painter(&generator);
         draw(painter, sheets, index);
     }
@@ -128,7 +130,7 @@ void writeSheetsPng(const QString &path, const SheetSet &sheets, int dpi, Existi
     for (int index = 0; index < sheets.pages.size(); ++index) {
         QImage image(dots, QImage::Format_Grayscale8);
         if (image.isNull())
-            outputs.fail(index, QStringLiteral("a page of %1 × %2 dots does not fit in memory").arg(dots.width()).arg(dots.height()));
+            outputs.fail(index, QCoreApplication::translate("sheetfiles", "a page of %1 × %2 dots does not fit in memory").arg(dots.width()).arg(dots.height()));
         const int dotsPerMetre = int(std::lround(dpi / MmPerInch * 1000));
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);

@@ -3,6 +3,7 @@
 
 #include "sheetfiles.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <stdexcept>
@@ -13,7 +14,7 @@ void printSheets(QPrinter &printer, const SheetSet &sheets)
     printer.setPageLayout(sheets.layout.pageLayout());
     QPainter painter;
     if (!painter.begin(&printer))
-        throw std::runtime_error("The printer cannot print");
+        throw std::runtime_error(QCoreApplication::translate("sheetprinter", "The printer cannot print").toStdString());
     for (int index = 0; index < sheets.pages.size(); ++index) {
         if (index > 0)
             printer.newPage();

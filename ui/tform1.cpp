@@ -52,7 +52,7 @@ TForm1::TForm1(const WindowKey &key, QWidget *parent)
     move(fittedPosition(QRect(WindowPosition, Form1ClientSize), screen()->availableGeometry()));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
     if (key.pixels.width() != KeyShareWidth || key.pixels.height() != KeyShareHeight)
-        throw std::runtime_error(QStringLiteral("The key share is %1 × %2 pixels, but the window shows one of 400 × 200")
+        throw std::runtime_error(tr("The key share is %1 × %2 pixels, but the window shows one of 400 × 200")
                                      .arg(key.pixels.width()).arg(key.pixels.height()).toStdString());
     I1->setPicture(key.pixels);
     // Which key a window shows, so that its shares are not mixed up with another's.
@@ -62,8 +62,8 @@ TForm1::TForm1(const WindowKey &key, QWidget *parent)
     setUpPrinter = [this](QPrinter &printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
     confirmPrintingPublicKey = [this] {
         return QMessageBox::question(this, ApplicationTitle,
-                                     QStringLiteral("Bild 1 is the built-in key share, which everyone who has Velunor has: "
-                                                    "printed shares of it hide nothing from them. Print them all the same?"),
+                                     tr("Bild 1 is the built-in key share, which everyone who has Velunor has: "
+                                        "printed shares of it hide nothing from them. Print them all the same?"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };
@@ -125,7 +125,7 @@ bool TForm1::encodeBild2Before(const QString &action)
     try {
         encodeBild2();
     } catch (const std::exception &failure) {
-        showErrorBox(this, QStringLiteral("Bild 2 cannot be made for the text, so nothing is %1: %2")
+        showErrorBox(this, tr("Bild 2 cannot be made for the text, so nothing is %1: %2")
                                .arg(action, QString::fromUtf8(failure.what())));
         return false;
     }
@@ -235,7 +235,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::saveShares()
 {
-    if (!encodeBild2Before(QStringLiteral("saved")))
+    if (!encodeBild2Before(tr("saved")))
         return;
     const QString folder = chooseFolder();
     if (folder.isEmpty())
@@ -244,7 +244,7 @@ void TForm1::saveShares()
     const QString bild2 = QDir(folder).filePath(QStringLiteral("bild2.png"));
     if ((QFileInfo::exists(bild1) || QFileInfo::exists(bild2))
         && QMessageBox::question(this, ApplicationTitle,
-                                 QStringLiteral("%1 already holds bild1.png or bild2.png. Replace them?").arg(folder))
+                                 tr("%1 already holds bild1.png or bild2.png. Replace them?").arg(folder))
                != QMessageBox::Yes)
         return;
     try {
@@ -255,14 +255,14 @@ void TForm1::saveShares()
         return showErrorBox(this, QString::fromUtf8(failure.what()));
     }
     QMessageBox::information(this, ApplicationTitle,
-                             QStringLiteral("Saved bild1.png and bild2.png in %1.").arg(QDir::toNativeSeparators(folder)));
+                             tr("Saved bild1.png and bild2.png in %1.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void TForm1::printShares()
 {
     if (I1->picture() == shippedKeyShare() && !confirmPrintingPublicKey())
         return;
-    if (!encodeBild2Before(QStringLiteral("printed")))
+    if (!encodeBild2Before(tr("printed")))
         return;
     QPrinter printer(QPrinter::HighResolution);
     if (!setUpPrinter(printer))

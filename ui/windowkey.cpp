@@ -4,13 +4,15 @@
 #include "keyshare.h"
 #include "sharefile.h"
 
+#include <QCoreApplication>
+
 WindowKey windowKeyShare(const QString &file)
 {
     if (file.isEmpty())
         return shippedKeyShare();
     const ShareFile share = readKeyShareFile(file);
     if (share.pixels.width() != KeyShareWidth || share.pixels.height() != KeyShareHeight)
-        throw FileError(file, QStringLiteral("it is %1 × %2 pixels, but the window shows a key share of 400 × 200")
+        throw FileError(file, QCoreApplication::translate("windowkey", "it is %1 × %2 pixels, but the window shows a key share of 400 × 200")
                                   .arg(share.pixels.width())
                                   .arg(share.pixels.height()));
     return {share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, true};
