@@ -427,7 +427,7 @@ void TestCli::helpAndVersion()
     const Run help = shares({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains("encode"));
-    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print", "deal", "calibrate", "scan"}) {
+    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print", "deal", "calibrate", "scan", "class", "match"}) {
         const Run sub = shares({subcommand, "--help"});
         QCOMPARE(sub.status, 0);
         QVERIFY2(sub.out.startsWith(QStringLiteral("Usage: velunor-shares ") + subcommand), qPrintable(sub.out));
@@ -510,7 +510,7 @@ void TestCli::manualListsEveryOption()
     const QString manual = QString::fromUtf8(bytesOf(QStringLiteral(VELUNOR_MANUAL)));
     QVERIFY(!manual.isEmpty());
     const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?--([a-z0-9-]+)"), QRegularExpression::MultilineOption);
-    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print", "deal", "calibrate", "scan"}) {
+    for (const char *subcommand : {"key", "encode", "stack", "reveal", "print", "deal", "calibrate", "scan", "class", "match"}) {
         QVERIFY(manual.contains(QStringLiteral(".B velunor\\-shares ") + subcommand));
         const Run help = shares({subcommand, "--help"});
         int listed = 0;

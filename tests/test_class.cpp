@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class at a time through the real velunor-shares: rosters read as CSV
+// has them or refused naming the line and column, a PDF of every student's
+// pair whose stacks show their secret and no other, and the matching
+// activity whose teacher's page pairs the codes that stack.
+#include "sharefile.h"
+#include "sharescommand.h"
+#include "sheet.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr double DotsPerMm = 10; // pdftoppm at 254 dpi
+
+// The pages of a PDF as pdftotext reads them, ligatures such as "ﬁ" and
+// "ﬀ" (in a fingerprint) written out.
+QStringList pageTexts(const QString &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        qFatal("pdftotext failed on %s", qPrintable(pdf));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    QStringList pages = text.split(QLatin1Char('\f'));
+    pages.removeLast(); // after the last page's form feed
+    return pages;
+}
+
+// The share on each page of a PDF of 400 × 200 pixel shares at 0.4 mm, read
+// at every pixel's centre from the page as pdftoppm rasterises it.
+QList<MonoRaster> sharesOnPages(const QString &pdf)
+{
+    const QString prefix = pdf + QStringLiteral("-raster");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", "254", "-gray", "-png", pdf, prefix});
+    if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0)
+        qFatal("pdftoppm failed on %s", qPrintable(pdf));
+    const QRectF share = sheetLayout(400, 200, SheetOptions()).share;
+    QList<MonoRaster> shares;
+    const QStringList files = QDir(QFileInfo(pdf).path()).entryList({QFileInfo(prefix).fileName() + "-*.png"}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QImage page(QFileInfo(pdf).path() + '/' + file);
+        MonoRaster pixels(400, 200);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QPointF mm = share.topLeft() + QPointF(x + 0.5, y + 0.5) * 0.4;
+                const bool black = qGray(page.pixel(int(mm.x() * DotsPerMm), int(mm.y() * DotsPerMm))) < 128;
+                pixels.setPixel(x, y, black ? MonoRaster::Black : MonoRaster::White);
+            }
+        shares << pixels;
+    }
+    return shares;
+}
+
+// Of the 2 × 2 blocks of two shares laid on each other, the share wholly
+// black. A key share and its own share 2 stack to a wholly black block only
+// under the secret's black; two unrelated shares do so at every other
+// block, by chance: even grey.
+double wholeBlackBlocks(const MonoRaster &a, const MonoRaster &b)
+{
+    int black = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) {
+            bool whole = true;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    whole = whole && (a.isBlack(x + dx, y + dy) || b.isBlack(x + dx, y + dy));
+            black += whole;
+        }
+    return black / (a.width() * a.height() / 4.0);
+}
+
+bool showsASecret(double wholeBlack)
+{
+    return wholeBlack > 0.002 && wholeBlack < 0.3;
+}
+
+bool evenGrey(double wholeBlack)
+{
+    return wholeBlack > 0.42 && wholeBlack < 0.58;
+}
+
+} // namespace
+
+class TestClass : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Without it Qt would warn on every run; the command says only its own words.
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    void rostersAsCsvHasThem_data();
+    void rostersAsCsvHasThem();
+    void badRostersAreRefusedBeforeAnythingIsWritten_data();
+    void badRostersAreRefusedBeforeAnythingIsWritten();
+    void everyPairStacksItsSecretAndNoOtherPairDoes();
+    void keysAreWrittenWholeOrNotAtAll();
+    void teachersPagePairsTheCodesThatStack();
+
+private:
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+};
+
+void TestClass::rostersAsCsvHasThem_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("names"); // in the PDF, a pair of pages each
+    QTest::newRow("plain") << QByteArray("name,secret\nAnna,Hallo\nBen,Welt\n") << QStringList{"Anna", "Ben"};
+    QTest::newRow("columns reordered, more columns, capitals")
+        << QByteArray("class,Secret, Name \n7b,Hallo,Anna\n7b,Welt,Ben\n") << QStringList{"Anna", "Ben"};
+    QTest::newRow("byte order mark, CRLF, no last line break")
+        << QByteArray("\xEF\xBB\xBFname,secret\r\nAnna,Hallo\r\nBen,Welt") << QStringList{"Anna", "Ben"};
+    QTest::newRow("quotes with commas, quotes and line breaks")
+        << QByteArray("name,secret\n\"Brien, Pat \"\"Paddy\"\"\",\"a, b\nc\"\n\"Ben\",\"Er sagte \"\"ja\"\"\"\n")
+        << QStringList{"Brien, Pat \"Paddy\"", "Ben"};
+    QTest::newRow("umlauts and CJK, the same secret twice")
+        << QByteArray("name,secret\nJürgen Ölmann,Geheim\n张伟,Geheim\n佐藤 花子,Geheim\n") << QStringList{"Jürgen Ölmann", "张伟", "佐藤 花子"};
+    QTest::newRow("blank lines between rows") << QByteArray("name,secret\n\nAnna,Hallo\n\n\nBen,Welt\n") << QStringList{"Anna", "Ben"};
+}
+
+// The PDF holds, in the roster's order, each student's key page and then
+// their share 2's page, each naming the student, and no page the secret.
+void TestClass::rostersAsCsvHasThem()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, names);
+    writeBytes(path("roster.csv"), csv);
+    const QString pdf = QStringLiteral("class %1.pdf").arg(QTest::currentDataTag());
+    const Run run = runShares(folder.path(), {"class", "roster.csv", "-o", pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    const QStringList pages = pageTexts(path(pdf));
+    QCOMPARE(pages.size(), 2 * names.size());
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY2(pages[page].contains(page % 2 == 0 ? "Bild 1 (key share)" : "Bild 2"), qPrintable(pages[page]));
+        QVERIFY2(pages[page].contains("Student: " + names[page / 2]), qPrintable(pages[page]));
+        QVERIFY2(pages[page].contains(QRegularExpression("Key fingerprint: [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4}")),
+                 qPrintable(pages[page]));
+        for (const QString secret : {"Hallo", "Welt", "Geheim", "Er sagte"})
+            QVERIFY2(!pages[page].contains(secret), qPrintable(pages[page]));
+    }
+}
+
+void TestClass::badRostersAreRefusedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("message"); // on stderr after "roster.csv: "
+    QByteArray tooMany("name,secret\n");
+    for (int row = 1; row <= 501; ++row)
+        tooMany += "Student " + QByteArray::number(row) + ",Hallo\n";
+    QTest::newRow("no secret column") << QByteArray("name,geheimnis\nAnna,Hallo\n")
+                                      << "line 1: the header names no column secret; it names: name, geheimnis";
+    QTest::newRow("a column twice") << QByteArray("name,secret,Name\nAnna,Hallo,Ben\n") << "line 1: the header names the column name twice";
+    QTest::newRow("an empty name, after a quoted line break")
+        << QByteArray("name,secret\nAnna,\"Hal\nlo\"\n  ,Welt\n") << "line 4, column name: the name is empty";
+    QTest::newRow("an empty secret") << QByteArray("name,secret\nAnna,\"\"\n") << "line 2, column secret: the secret is empty";
+    QTest::newRow("a secret of blanks only") << QByteArray("name,secret\nAnna,\"\xC2\xA0\xE2\x80\x83\"\n")
+                                             << "line 2, column secret: the secret is empty";
+    QTest::newRow("a secret that draws nothing") << QByteArray("name,secret\nAnna,\xE2\x80\x8B\n")
+                                                 << "line 2, column secret: the secret is empty: it draws nothing black";
+    QTest::newRow("a row short of its secret") << QByteArray("name,secret\nAnna\n") << "line 2, column secret: the row has no such field: it has 1";
+    QTest::newRow("a secret too long")
+        << QByteArray("name,secret\nAnna,Hallo\nBen,") + QByteArray("Kaffee wird zu Satz ").repeated(10) + "\n"
+        << "line 3, column secret: the secret does not fit: a share shows only its first ";
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("name,secret\nJ\xFCrgen,Hallo\n")
+                                        << "line 2, column name: its byte 1 (counted from 0), 0xfc, is not well-formed UTF-8";
+    QTest::newRow("a quote inside a field") << QByteArray("name,secret\nAnna,Hal\"lo\n")
+                                            << "line 2: the quotes are not as CSV has them";
+    QTest::newRow("a quote never closed") << QByteArray("name,secret\nAnna,Hallo\nBen,\"Welt\n") << "line 3: a quoted field is never closed";
+    QTest::newRow("501 students") << tooMany << "line 502: the roster names more than 500 students";
+    QTest::newRow("a header and no row") << QByteArray("name,secret\n") << "line 1: the roster names no student";
+    QTest::newRow("an empty file") << QByteArray() << "line 1: the roster is empty";
+}
+
+void TestClass::badRostersAreRefusedBeforeAnythingIsWritten()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, message);
+    writeBytes(path("bad.csv"), csv);
+    for (const QString command : {"class", "match"}) {
+        const Run run = runShares(folder.path(), {command, "bad.csv", "-o", "refused.pdf", "--keys", "refused keys"});
+        QCOMPARE(run.status, command == QLatin1String("match") ? 2 : 1); // match has no --keys
+        if (command == QLatin1String("class"))
+            QVERIFY2(run.err.startsWith("velunor-shares: bad.csv: " + message), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(path("refused.pdf")));
+        QVERIFY(!QFileInfo::exists(path("refused keys")));
+    }
+    const Run run = runShares(folder.path(), {"match", "bad.csv", "-o", "refused.pdf"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("velunor-shares: bad.csv: " + message), qPrintable(run.err));
+}
+
+// Each student's key page and share 2 page stack to their secret; a key
+// with anyone else's share 2 stacks to even grey. The keys written with
+// --keys are the keys printed.
+void TestClass::everyPairStacksItsSecretAndNoOtherPairDoes()
+{
+    writeBytes(path("three.csv"), "name,secret\nAnna,Hallo\nBen,Hallo\nCem,Kaffee wird zu Satz\n");
+    const Run run = runShares(folder.path(), {"class", "three.csv", "-o", "three.pdf", "--keys", "keys of three"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(QDir(path("keys of three")).entryList(QDir::Files), QStringList({"001-Anna.png", "002-Ben.png", "003-Cem.png"}));
+    const QList<MonoRaster> shares = sharesOnPages(path("three.pdf"));
+    QCOMPARE(shares.size(), 6);
+    const QStringList keys = QDir(path("keys of three")).entryList(QDir::Files);
+    for (int key = 0; key < 3; ++key) {
+        QVERIFY(readShareFile(path("keys of three/" + keys[key])).pixels == shares[2 * key]);
+        for (int share2 = 0; share2 < 3; ++share2) {
+            const double black = wholeBlackBlocks(shares[2 * key], shares[2 * share2 + 1]);
+            QVERIFY2(key == share2 ? showsASecret(black) : evenGrey(black),
+                     qPrintable(QStringLiteral("key %1, share 2 %2: %3 of the blocks wholly black").arg(key).arg(share2).arg(black)));
+        }
+    }
+}
+
+// Names that a file name cannot hold on Linux or Windows are written with
+// those characters replaced, inside the folder; a key file that exists
+// stops the command before anything is written.
+void TestClass::keysAreWrittenWholeOrNotAtAll()
+{
+    writeBytes(path("odd names.csv"), "name,secret\n../../escape,Hallo\n\"a:b*c?d\"\"e<f>g|h\\\\i\",Welt\n");
+    Run run = runShares(folder.path(), {"class", "odd names.csv", "-o", "odd.pdf", "--keys", "odd/keys"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(QDir(path("odd/keys")).entryList(QDir::Files), QStringList({"001-.._.._escape.png", "002-a_b_c_d_e_f_g_h__i.png"}));
+
+    QVERIFY(QFile::remove(path("odd/keys/001-.._.._escape.png")));
+    QVERIFY(QFile::remove(path("odd.pdf")));
+    run = runShares(folder.path(), {"class", "odd names.csv", "-o", "odd.pdf", "--keys", "odd/keys"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("002-a_b_c_d_e_f_g_h__i.png: it exists; give --force to replace it"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(path("odd.pdf")));
+    QCOMPARE(QDir(path("odd/keys")).entryList(QDir::Files).size(), 1);
+}
+
+// Every film's page names its code and nothing else that differs from page
+// to page; the teacher's page pairs each key's code with the share 2 that
+// stacks with it to a secret, and the codes it does not pair stack to grey.
+void TestClass::teachersPagePairsTheCodesThatStack()
+{
+    writeBytes(path("four.csv"), "name,secret\nAnna,Hallo\nBen,Welt\nCem,Tee\nDora,Kaffee\n");
+    const Run run = runShares(folder.path(), {"match", "four.csv", "-o", "match.pdf"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList texts = pageTexts(path("match.pdf"));
+    QCOMPARE(texts.size(), 9);
+    const QList<MonoRaster> shares = sharesOnPages(path("match.pdf"));
+
+    const QRegularExpression code(QStringLiteral("Code: ([A-Z0-9]{6})\\b"));
+    QMap<QString, int> pageOfCode;
+    QSet<QString> keyPages, share2Pages; // each page's text with its code taken out
+    for (int page = 0; page < 8; ++page) {
+        const QString found = code.match(texts[page]).captured(1);
+        QVERIFY2(!found.isEmpty() && !pageOfCode.contains(found), qPrintable(texts[page]));
+        pageOfCode[found] = page;
+        (texts[page].contains("Bild 1") ? keyPages : share2Pages) << QString(texts[page]).remove(found);
+        for (const QString name : {"Anna", "Ben", "Cem", "Dora", "fingerprint"})
+            QVERIFY2(!texts[page].contains(name), qPrintable(texts[page]));
+    }
+    QCOMPARE(keyPages.size(), 1);
+    QCOMPARE(share2Pages.size(), 1);
+
+    const QString answers = texts[8];
+    QVERIFY2(answers.contains("FOR THE TEACHER"), qPrintable(answers));
+    const QRegularExpression pair(QStringLiteral("([A-Z0-9]{6}) \\+ ([A-Z0-9]{6})\\s+(\\S+)\\s+(\\S+)"));
+    QMap<QString, QString> partner; // a key's code to its share 2's
+    for (auto match = pair.globalMatch(answers); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        partner[m.captured(1)] = m.captured(2);
+        QVERIFY(m.captured(3) != m.captured(4)); // the student's name, then the secret
+    }
+    QCOMPARE(partner.size(), 4);
+    for (auto key = partner.cbegin(); key != partner.cend(); ++key)
+        for (const QString &share2 : partner) {
+            QVERIFY(pageOfCode.contains(key.key()) && pageOfCode.contains(share2));
+            const double black = wholeBlackBlocks(shares[pageOfCode[key.key()]], shares[pageOfCode[share2]]);
+            QVERIFY2(share2 == key.value() ? showsASecret(black) : evenGrey(black),
+                     qPrintable(QStringLiteral("%1 with %2: %3 wholly black").arg(key.key(), share2).arg(black)));
+        }
+}
+
+QTEST_MAIN(TestClass)
+#include "test_class.moc"
