@@ -5,7 +5,7 @@
     <name>Sheet</name>
     <message>
         <source>Rows: pixel size (--pixel-mm) · columns: ink spread (--ink-spread)</source>
-        <translation>Zeilen: Pixelgröße (--pixel-mm) · Spalten: Tonerzugabe (--ink-spread)</translation>
+        <translation>Zeilen: Pixelgröße (--pixel-mm) · Spalten: Tonerverlauf (--ink-spread)</translation>
     </message>
     <message>
         <source>pixels %1 to %2 mm</source>
@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Calibration · %1 · ink spread %2 to %3 mm · %4</source>
-        <translation>Kalibrierung · %1 · Tonerzugabe %2 bis %3 mm · %4</translation>
+        <translation>Kalibrierung · %1 · Tonerverlauf %2 bis %3 mm · %4</translation>
     </message>
     <message>
         <source>Stack the two films by the targets. Choose the cell where the secret is darkest</source>
-        <translation>Legen Sie die beiden Folien an den Passmarken aufeinander. Wählen Sie das Feld, in dem das Geheimnis</translation>
+        <translation>Legen Sie die beiden Folien an den Passmarken aufeinander. Wählen Sie das Feld mit dem</translation>
     </message>
     <message>
         <source>against the lightest grey, and use its values with --pixel-mm and --ink-spread.</source>
-        <translation>am dunkelsten vor dem hellsten Grau steht, und nehmen Sie seine Werte für --pixel-mm und --ink-spread.</translation>
+        <translation>dunkelsten Geheimnis auf hellstem Grau: Seine Werte gelten für --pixel-mm und --ink-spread.</translation>
     </message>
     <message>
         <source>Film 1 (calibration)</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Print at 100 % (actual size, no fit to page). This bar must measure 100 mm.</source>
-        <translation>Drucken Sie bei 100 % (Originalgröße, nicht an die Seite anpassen). Diese Leiste muss 100 mm messen.</translation>
+        <translation>Drucken Sie bei 100 % (Originalgröße, nicht einpassen). Diese Leiste muss 100 mm lang sein.</translation>
     </message>
     <message>
         <source>Lay the films together by the four targets. Where a vernier&apos;s tick pair lines up,</source>
-        <translation>Legen Sie die Folien an den vier Passmarken aufeinander. Wo ein Strichpaar eines Nonius übereinstimmt,</translation>
+        <translation>Legen Sie die Folien an den vier Passmarken aufeinander. Stimmt ein Strichpaar eines Nonius</translation>
     </message>
     <message>
         <source>the film on top lies that many mm off to that side: move it back by that much.</source>
-        <translation>liegt die obere Folie so viele mm zu dieser Seite verschoben: Schieben Sie sie um so viel zurück.</translation>
+        <translation>überein, ist die obere Folie so viele mm zu dieser Seite verrutscht: Schieben Sie sie zurück.</translation>
     </message>
     <message>
         <source>MIRRORED: print on film, turn it over and lay printed side on printed side.</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Keep this page from the students: it tells every pair and every secret.</source>
-        <translation>Diese Seite den Schülerinnen und Schülern nicht zeigen: Sie verrät jedes Paar und jedes Geheimnis.</translation>
+        <translation>Diese Seite nicht der Klasse zeigen: Sie verrät jedes Paar und jedes Geheimnis.</translation>
     </message>
     <message>
         <source>Student: %1</source>
@@ -150,7 +150,7 @@
     <name>calibratecommand</name>
     <message>
         <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a film, -1 and -2 before the extension).</source>
-        <translation>Schreibt zwei Kalibrierfolien: ein Raster kleiner Paare, eine Zeile für jede Pixelgröße und eine Spalte für jede Tonerzugabe, mit den Passmarken, Nonien und der Maßstabsleiste eines Druckbogens. Aufeinandergelegt zeigt das Feld, dessen Ziffer am besten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden soll. PDF, SVG oder PNG je nach Endung der Ausgabe (SVG und PNG: eine Datei je Folie, -1 und -2 vor der Endung).</translation>
+        <translation>Schreibt zwei Kalibrierfolien: ein Raster kleiner Paare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Tonerverlauf, mit den Passmarken, Nonien und der Maßstabsleiste eines Druckbogens. Aufeinandergelegt zeigt das Feld, dessen Ziffer am besten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden soll. PDF, SVG oder PNG je nach Endung der Ausgabe (SVG und PNG: eine Datei je Folie, -1 und -2 vor der Endung).</translation>
     </message>
     <message>
         <source>film 2&apos;s page</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>calibration films: %1 pixel sizes × %2 ink spreads</source>
-        <translation>Kalibrierfolien: %1 Pixelgrößen × %2 Tonerzugaben</translation>
+        <translation>Kalibrierfolien: %1 Pixelgrößen × %2 Tonerverläufe</translation>
     </message>
 </context>
 <context>
@@ -525,7 +525,7 @@ Unterbefehle (jeder hat --help):
   reveal     schreibt das Geheimnis, das Folien verbergen
   print      schreibt Druckbögen in wahrer Größe für Folie
   deal       verteilt ein Geheimnis auf einen Foliensatz, von dem je k Folien es zeigen
-  calibrate  schreibt Kalibrierfolien: mit welcher Pixelgröße und Tonerzugabe der Druck am besten wird
+  calibrate  schreibt Kalibrierfolien: mit welcher Pixelgröße und welchem Tonerverlauf der Druck am besten wird
   scan       liest eine gedruckte Folie aus einem Foto zurück und schreibt das Geheimnis
   class      schreibt ein Folienpaar für jede Person einer Klassenliste, jedes mit eigenem Schlüssel
   match      schreibt das Folien-Zuordnungsspiel für eine Klassenliste, mit der Lösungsseite für die Lehrkraft</translation>
@@ -842,7 +842,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: print with --ink-spread %6</source>
-        <translation>Bericht: gedrucktes Pixel %1 mm, %2 % %3 als die %4 mm, mit denen gedruckt wurde; Tonerzugabe %5 mm je Seite: drucken Sie mit --ink-spread %6</translation>
+        <translation>Bericht: gedrucktes Pixel %1 mm, %2 % %3 als die %4 mm, mit denen gedruckt wurde; Tonerverlauf %5 mm je Seite: drucken Sie mit --ink-spread %6</translation>
     </message>
     <message>
         <source>smaller</source>
@@ -866,7 +866,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>Also measures the print, where the photo&apos;s file states its resolution: the pixel size printed, the printer&apos;s scale error and the ink spread to print with.</source>
-        <translation>Misst auch den Druck, wo die Datei des Fotos ihre Auflösung nennt: die gedruckte Pixelgröße, den Maßstabsfehler des Druckers und die Tonerzugabe, mit der gedruckt werden soll.</translation>
+        <translation>Misst auch den Druck, wo die Datei des Fotos ihre Auflösung nennt: die gedruckte Pixelgröße, den Maßstabsfehler des Druckers und den Tonerverlauf, mit dem gedruckt werden soll.</translation>
     </message>
     <message>
         <source>scan needs the other share of the pair: --with FILE</source>
@@ -987,7 +987,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm</source>
-        <translation>die Tonerzugabe ist %1 mm, sie liegt aber zwischen 0 und einem Viertel Pixel, %2 mm</translation>
+        <translation>der Tonerverlauf ist %1 mm, er liegt aber zwischen 0 und einem Viertel Pixel, %2 mm</translation>
     </message>
     <message>
         <source>%1 of %2 × %3 mm does not fit on %4 with its marks</source>
