@@ -45,7 +45,10 @@ SheetSet pairPages(const QList<StudentPair> &pairs, const SheetOptions &options,
 QList<SheetPage> answerPages(const QList<StudentPair> &pairs, const MatchActivity &activity, const SheetLayout &layout)
 {
     const QString title = QCoreApplication::translate("Sheet", "FOR THE TEACHER: which films belong together");
-    QList<SheetPage> pages{{{}, SheetRole::Base, title, {}, {QCoreApplication::translate("Sheet", "Keep this page from the students: it tells every pair and every secret.")}}};
+    const QStringList explained{
+        QCoreApplication::translate("Sheet", "Keep this page from the students: it tells every pair and every secret."),
+        QCoreApplication::translate("Sheet", "Each entry: the code of Bild 1 (the key share) + the code of its Bild 2, the student, and the secret.")};
+    QList<SheetPage> pages{{{}, SheetRole::Base, title, {}, explained}};
     for (int index = 0; index < pairs.size(); ++index) {
         QStringList entry{QStringLiteral("%1 + %2    %3")
                               .arg(activity.codes[index], activity.codes[pairs.size() + index], pairs[index].student.name)};
