@@ -20,11 +20,14 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installTranslations(*QCoreApplication::instance()); }
     void contextMenuIsGerman();
     void windowMessagesAreGerman();
     void sheetsInTheLanguageAsked_data();
     void sheetsInTheLanguageAsked();
     void commandMessagesAreGerman();
+    void commandFollowsTheDesktop_data();
+    void commandFollowsTheDesktop();
     void unknownLanguageIsRefused();
 
 private:
@@ -44,11 +47,29 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// The real velunor-shares in `folder` on a desktop whose language
+// variables are only those given, such as "LANG=C.UTF-8".
+Run runOnDesktop(const QString &folder, const QStringList &language, const QStringList &arguments)
+{
+    QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        desktop.remove(QString::fromLatin1(name));
+    for (const QString &variable : language)
+        desktop.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QProcess command;
+    command.setWorkingDirectory(folder);
+    command.setProcessEnvironment(desktop);
+    command.start(QStringLiteral(VELUNOR_SHARES_BINARY), arguments);
+    if (!command.waitForFinished(120000) || command.exitStatus() != QProcess::NormalExit)
+        qFatal("velunor-shares %s did not finish", qPrintable(arguments.join(' ')));
+    return {command.exitCode(), QString::fromUtf8(command.readAllStandardOutput()),
+            QString::fromUtf8(command.readAllStandardError())};
+}
+
 } // namespace
 
 void TestLanguage::contextMenuIsGerman()
 {
-    installTranslations(*QCoreApplication::instance());
     TForm1 form(shippedKeyShare());
     auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit0"));
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
@@ -63,7 +84,6 @@ void TestLanguage::contextMenuIsGerman()
 // The window's messages speak German: a key file it cannot show.
 void TestLanguage::windowMessagesAreGerman()
 {
-    installTranslations(*QCoreApplication::instance());
     QVERIFY(runShares(folder.path(), {"key", "-o", path("small.png"), "--size", "40x20"}).status == 0);
     try {
         windowKeyShare(path("small.png"));
@@ -74,31 +94,46 @@ void TestLanguage::windowMessagesAreGerman()
     }
 }
 
-// Under a German desktop: the sheet's German instruction, and "Bild 1"
-// kept before its German explanation; English where --lang en asks for it.
+// The sheet's German instruction, and "Bild 1" kept before its German
+// explanation, under a German desktop or where --lang de asks for them;
+// English where --lang en does. --lang changes the sheets alone: the
+// command still speaks the desktop's language.
 void TestLanguage::sheetsInTheLanguageAsked_data()
 {
+    QTest::addColumn<QString>("desktop");
     QTest::addColumn<QStringList>("lang");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("absent");
+    QTest::addColumn<QString>("said");
+    const QString germanDesktop = QStringLiteral("LANG=de_DE.UTF-8");
+    const QString englishDesktop = QStringLiteral("LANG=C.UTF-8");
     const QStringList german = {QStringLiteral("Drucken Sie bei 100 %"), QStringLiteral("Bild 1 (Schlüsselfolie)"),
                                 QStringLiteral("Fingerabdruck des Schlüssels")};
     const QStringList english = {QStringLiteral("Print at 100 %"), QStringLiteral("Bild 1 (key share)"),
                                  QStringLiteral("Where a vernier's tick pair lines up")};
-    QTest::newRow("the desktop's German") << QStringList() << german << english.first();
-    QTest::newRow("--lang de") << QStringList{"--lang", "de"} << german << english.first();
-    QTest::newRow("--lang de_AT") << QStringList{"--lang", "de_AT"} << german << english.first();
-    QTest::newRow("--lang en") << QStringList{"--lang", "en"} << english << german.first();
+    const QString saidInGerman = QStringLiteral("Druckbögen der Schlüsselfolie");
+    const QString saidInEnglish = QStringLiteral("sheets of key share");
+    QTest::newRow("German desktop") << germanDesktop << QStringList() << german << english.first() << saidInGerman;
+    QTest::newRow("English desktop") << englishDesktop << QStringList() << english << german.first() << saidInEnglish;
+    QTest::newRow("--lang de on an English desktop") << englishDesktop << QStringList{"--lang", "de"} << german << english.first()
+                                                     << saidInEnglish;
+    QTest::newRow("--lang de_AT on an English desktop") << englishDesktop << QStringList{"--lang", "de_AT"} << german
+                                                        << english.first() << saidInEnglish;
+    QTest::newRow("--lang en on a German desktop") << germanDesktop << QStringList{"--lang", "en"} << english << german.first()
+                                                   << saidInGerman;
 }
 
 void TestLanguage::sheetsInTheLanguageAsked()
 {
+    QFETCH(QString, desktop);
     QFETCH(QStringList, lang);
     QFETCH(QStringList, expected);
     QFETCH(QString, absent);
-    const QString pdf = path(QStringLiteral("sheet%1.pdf").arg(lang.join(QString())));
-    const Run run = runShares(folder.path(), QStringList{"print", "--text", "HALLO", "-o", pdf} + lang);
+    QFETCH(QString, said);
+    const QString pdf = path(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    const Run run = runOnDesktop(folder.path(), {desktop}, QStringList{"print", "--text", "HALLO", "-o", pdf} + lang);
     QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.out.startsWith(said), qPrintable(run.out));
     const QString text = pdfText(pdf);
     for (const QString &line : expected)
         QVERIFY2(text.contains(line), qPrintable(line + " not in:\n" + text));
@@ -116,6 +151,33 @@ void TestLanguage::commandMessagesAreGerman()
     QCOMPARE(wrong.status, 2);
     QVERIFY2(wrong.err.contains(QStringLiteral("--pixel-mm erwartet eine Zahl von 0.05 bis 10, nicht '20'")), qPrintable(wrong.err));
     QVERIFY2(wrong.err.contains(QStringLiteral("Mehr dazu: 'velunor-shares --help'.")), qPrintable(wrong.err));
+}
+
+// The desktop's language as every program reads it: LANGUAGE, a list, before
+// LC_ALL, LC_MESSAGES and LANG.
+void TestLanguage::commandFollowsTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("expected");
+    const QString german = QStringLiteral("unbekannter Unterbefehl 'frob'");
+    const QString english = QStringLiteral("unknown subcommand 'frob'");
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
+    QTest::newRow("LANG of Austria") << QStringList{"LANG=de_AT.UTF-8"} << german;
+    QTest::newRow("LANG C") << QStringList{"LANG=C.UTF-8"} << english;
+    QTest::newRow("LANGUAGE before LANG") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8"} << german;
+    QTest::newRow("English LANGUAGE before German LANG") << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << english;
+    QTest::newRow("LANGUAGE past a language Velunor lacks") << QStringList{"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"} << german;
+    QTest::newRow("LC_ALL before LANG") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=C.UTF-8"} << german;
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=de_DE.UTF-8", "LANG=C.UTF-8"} << german;
+}
+
+void TestLanguage::commandFollowsTheDesktop()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+    const Run run = runOnDesktop(folder.path(), environment, {"frob"});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith(QStringLiteral("velunor-shares: ") + expected), qPrintable(run.err));
 }
 
 void TestLanguage::unknownLanguageIsRefused()
