@@ -100,6 +100,10 @@
         <translation>Diese Seite nicht der Klasse zeigen: Sie verrät jedes Paar und jedes Geheimnis.</translation>
     </message>
     <message>
+        <source>Each entry: the code of Bild 1 (the key share) + the code of its Bild 2, the student, and the secret.</source>
+        <translation>Jeder Eintrag: Code von Bild 1 (Schlüsselfolie) + Code des zugehörigen Bild 2, Name und Geheimnis.</translation>
+    </message>
+    <message>
         <source>Student: %1</source>
         <translation>Name: %1</translation>
     </message>
@@ -600,8 +604,8 @@ Unterbefehle (jeder hat --help):
     <message numerus="yes">
         <source>its four registration targets cannot be found (%n shape(s) like one found)</source>
         <translation>
-            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Form wie eine gefunden)</numerusform>
-            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Formen wie eine gefunden)</numerusform>
+            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Form gefunden, die einer gleicht)</numerusform>
+            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Formen gefunden, die einer gleichen)</numerusform>
         </translation>
     </message>
 </context>
@@ -1063,23 +1067,23 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>the shares do not overlap at that offset, so the stack shows nothing of it</source>
-        <translation>die Folien überlappen bei dieser Verschiebung nicht, daher zeigt der Stapel nichts davon</translation>
+        <translation>Die Folien überlappen bei dieser Verschiebung nicht, daher zeigt der Stapel nichts davon</translation>
     </message>
     <message>
         <source>the stack shows it</source>
-        <translation>der Stapel zeigt es</translation>
+        <translation>Der Stapel zeigt es</translation>
     </message>
     <message>
         <source>the stack shows it faintly; it shows clearly where the shares lie exactly on each other</source>
-        <translation>der Stapel zeigt es schwach; deutlich zeigt es sich, wo die Folien genau aufeinanderliegen</translation>
+        <translation>Der Stapel zeigt es schwach; deutlich zeigt es sich, wo die Folien genau aufeinanderliegen</translation>
     </message>
     <message>
         <source>the stack shows it faintly in negative; it shows clearly where the shares lie exactly on each other</source>
-        <translation>der Stapel zeigt es schwach als Negativ; deutlich zeigt es sich, wo die Folien genau aufeinanderliegen</translation>
+        <translation>Der Stapel zeigt es schwach als Negativ; deutlich zeigt es sich, wo die Folien genau aufeinanderliegen</translation>
     </message>
     <message>
         <source>at that offset the stack shows nothing readable; it shows where the shares lie exactly on each other</source>
-        <translation>bei dieser Verschiebung zeigt der Stapel nichts Lesbares; es zeigt sich, wo die Folien genau aufeinanderliegen</translation>
+        <translation>Bei dieser Verschiebung zeigt der Stapel nichts Lesbares; es zeigt sich, wo die Folien genau aufeinanderliegen</translation>
     </message>
     <message>
         <source>The shares belong to different keys (%1 and %2): the stack shows nothing but noise.</source>
