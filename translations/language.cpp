@@ -30,8 +30,6 @@ public:
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
         return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
     }
-
-    bool isEmpty() const override { return false; }
 };
 
 // Installs `translator` once it has loaded; else drops it.
