@@ -4,10 +4,13 @@
 #include "allocation.h"
 #include "fonts.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
-#include <algorithm>
-#include <cstring>
+#include <QRawFont>
+#include <QtMath>
 
 namespace {
 
@@ -15,35 +18,134 @@ constexpr int LineLeft = 5;  // pixels from the left edge to each line's charact
 constexpr int FirstTop = 5;  // top of line 0's character cell
 constexpr int Margins = 10;  // the wrap width is the raster's width less this
 
-// The lines in grey, on a canvas whose rows are whole bytes of eight pixels.
-QImage drawLines(const QList<DisplayLine> &lines, const QSize &size, int pitch)
+// The smallest rectangle that holds every pixel of a grey canvas that is
+// not white; empty when all are.
+QRect inkBox(const QImage &canvas)
 {
-    QImage canvas = newImage(QSize((size.width() + 7) / 8 * 8, size.height()), QImage::Format_Grayscale8,
-                             "message raster");
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setPen(Qt::black);
-        for (int k = 0; k < lines.size(); ++k)
-            for (const QGlyphRun &run : lines[k].glyphs)
-                painter.drawGlyphRun(QPointF(LineLeft, FirstTop + pitch * k), run);
-    }
-    return canvas;
+    QRect box;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.constScanLine(y)[x] != 0xFF)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
-// Eight grey pixels as eight raster bits, pixel k in bit k, set where the
-// pixel is not white: whole words at a time, for this runs on every event.
-quint8 inkBits(const uchar *grey)
+// A glyph of a font whose origin lies at `fraction` of a pixel from a
+// pixel's top-left corner. The painter draws it alike wherever that pixel
+// is, only shifted, so one drawing serves every place.
+struct GlyphKey
 {
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel k is byte k of the word");
-    quint64 pixels;
-    std::memcpy(&pixels, grey, sizeof pixels);
-    const quint64 ink = ~pixels; // a byte is 0 exactly where its pixel is white
-    const quint64 highBits = 0x8080808080808080ull;
-    const quint64 inked = (((ink & ~highBits) + ~highBits) | ink) & highBits;
-    // Gathers the high bit of byte k into bit k.
-    return quint8(((inked >> 7) * 0x0102040810204080ull) >> 56);
+    QRawFont font;
+    quint32 index;
+    QPointF fraction;
+
+    bool operator==(const GlyphKey &other) const
+    {
+        return index == other.index && fraction == other.fraction && font == other.font;
+    }
+};
+
+size_t qHash(const GlyphKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.index, key.fraction.x(), key.fraction.y());
 }
+
+// A glyph's ink, and where its top-left pixel lies from the pixel that holds
+// the glyph's origin.
+struct GlyphInk
+{
+    MonoRaster ink;
+    QPoint offset;
+};
+
+// The glyph drawn alone in black on a white canvas with room around its
+// outline, which hinting may overstep; the room grows until no ink reaches
+// the canvas's border. Only the ink's own box is kept, so that drawing the
+// glyph touches no empty rows.
+GlyphInk drawGlyph(const GlyphKey &key)
+{
+    const QRect outline = key.font.boundingRect(key.index).toAlignedRect();
+    for (int room = 4;; room *= 2) {
+        const QRect area = outline.adjusted(-room, -room, room, room);
+        QImage canvas = newImage(area.size(), QImage::Format_Grayscale8, "message raster");
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.setPen(Qt::black);
+            QGlyphRun glyph;
+            glyph.setRawFont(key.font);
+            glyph.setGlyphIndexes({key.index});
+            glyph.setPositions({key.fraction - QPointF(area.topLeft())});
+            painter.drawGlyphRun(QPointF(), glyph);
+        }
+        const QRect box = inkBox(canvas);
+        if (!box.isEmpty() && !canvas.rect().adjusted(1, 1, -1, -1).contains(box))
+            continue;
+        MonoRaster ink(box.width(), box.height());
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                if (canvas.constScanLine(box.top() + y)[box.left() + x] != 0xFF)
+                    ink.setPixel(x, y, MonoRaster::Black);
+        return {std::move(ink), area.topLeft() + box.topLeft()};
+    }
+}
+
+// Every glyph drawn so far, since a message's glyphs come back on every
+// event: drawing them anew with a painter took most of the message's time.
+// The cache holds fonts, so it is emptied while the application still
+// holds its own.
+class GlyphCache
+{
+public:
+    static GlyphCache &instance()
+    {
+        static GlyphCache *cache = [] {
+            qAddPostRoutine([] { GlyphCache::instance().clear(); });
+            return new GlyphCache;
+        }();
+        return *cache;
+    }
+
+    // Draws the glyphs of the run with the run's origin at `origin`.
+    void drawRun(MonoRaster &message, const QGlyphRun &run, QPointF origin)
+    {
+        const QMutexLocker locker(&mutex);
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const QPointF at = origin + positions[i];
+            const QPoint pixel(qFloor(at.x()), qFloor(at.y()));
+            const GlyphInk &glyph = find({font, indexes[i], at - QPointF(pixel)});
+            message.blacken(glyph.ink, pixel + glyph.offset);
+        }
+    }
+
+private:
+    // Glyphs of many fonts and sizes may pass by; this many are plenty for
+    // any message's text.
+    static constexpr qsizetype MaxGlyphs = 4096;
+
+    const GlyphInk &find(const GlyphKey &key)
+    {
+        auto found = glyphs.constFind(key);
+        if (found == glyphs.constEnd()) {
+            if (glyphs.size() >= MaxGlyphs)
+                glyphs.clear();
+            found = glyphs.insert(key, drawGlyph(key));
+        }
+        return found.value();
+    }
+
+    void clear()
+    {
+        const QMutexLocker locker(&mutex);
+        glyphs.clear();
+    }
+
+    QMutex mutex;
+    QHash<GlyphKey, GlyphInk> glyphs;
+};
 
 // Whether the lines' ink lies wholly inside the layout's raster: drawn on
 // one larger by two characters each way, they have no ink beyond it.
@@ -67,18 +169,10 @@ QFont messageFont()
 
 MonoRaster messageRaster(const QList<DisplayLine> &lines, const QSize &size, int pitch)
 {
-    const QImage canvas = drawLines(lines, size, pitch);
     MonoRaster message = newRaster(size, "message raster");
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar *grey = canvas.constScanLine(y);
-        // The canvas's columns past the raster's width are dropped by setWord.
-        for (int w = 0; 64 * w < canvas.width(); ++w) {
-            quint64 word = 0;
-            for (int x = 64 * w; x < std::min(canvas.width(), 64 * w + 64); x += 8)
-                word |= quint64(inkBits(grey + x)) << (x % 64);
-            message.setWord(y, w, word);
-        }
-    }
+    for (int k = 0; k < lines.size(); ++k)
+        for (const QGlyphRun &run : lines[k].glyphs)
+            GlyphCache::instance().drawRun(message, run, QPointF(LineLeft, FirstTop + pitch * k));
     return message;
 }
 

@@ -23,7 +23,8 @@ QFont messageFont();
 
 // Draws display line k with the top-left of its character cell at
 // (5, 5 + pitch·k). In the window's 200 × 100 raster, lines from 6 on
-// would fall wholly below it.
+// would fall wholly below it. Only the glyphs are drawn: the message font
+// neither underlines nor strikes out.
 MonoRaster messageRaster(const QList<DisplayLine> &lines, const QSize &size = QSize(MessageWidth, MessageHeight),
                          int pitch = LinePitch);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QRgb>
 #include <QtGlobal>
 #include <cassert>
@@ -49,6 +50,10 @@ public:
     }
 
     int blackCount() const;
+
+    // Blackens every pixel on which a black pixel of `ink` lands, laid with
+    // its top-left pixel at `at`; what of it falls outside is dropped.
+    void blacken(const MonoRaster &ink, QPoint at);
 
     bool operator==(const MonoRaster &other) const;
     bool operator!=(const MonoRaster &other) const { return !(*this == other); }

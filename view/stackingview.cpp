@@ -107,6 +107,33 @@ void drawCaptions(QImage &view, int x0)
     painter.drawText(x0, Bild2CaptionTop + ascent, QStringLiteral("Bild 2"));
 }
 
+int leftOfShares(const QSize &size, const MonoRaster &keyShare)
+{
+    return (size.width() - keyShare.width()) / 2;
+}
+
+// The view without share 2: the white ground, the key share and the
+// captions. Share 2 then only darkens it, and the captions only blacken, so
+// laying share 2 on last gives the pixels that drawing the captions last does.
+// Neither the key share nor the size changes from one event to the next, so
+// this is drawn once for them and copied.
+const QImage &backdrop(const MonoRaster &keyShare, const QSize &size)
+{
+    static MonoRaster drawnKey;
+    static QImage drawn;
+    if (drawn.size() != size || drawnKey != keyShare) {
+        drawn = QImage(); // the old one's memory first, for the new one
+        QImage ground = newImage(size, QImage::Format_RGB32, "view");
+        ground.fill(WhitePixel);
+        const int x0 = leftOfShares(size, keyShare);
+        drawRaster(ground, keyShare, QPoint(x0, KeyShareTop), false);
+        drawCaptions(ground, x0);
+        drawnKey = keyShare;
+        drawn = ground;
+    }
+    return drawn;
+}
+
 } // namespace
 
 QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top, const QSize &size)
@@ -114,10 +141,8 @@ QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bi
     QImage view = newImage(size, QImage::Format_RGB32, "view");
     if (view.isNull())
         return view; // a view of no pixels shows nothing
-    view.fill(WhitePixel);
-    const int x0 = (view.width() - keyShare.width()) / 2;
-    drawRaster(view, keyShare, QPoint(x0, KeyShareTop), false);
-    drawRaster(view, share2, QPoint(x0, bild2Top), true);
-    drawCaptions(view, x0);
+    const QImage &ground = backdrop(keyShare, size);
+    std::memcpy(view.bits(), ground.constBits(), size_t(ground.sizeInBytes()));
+    drawRaster(view, share2, QPoint(leftOfShares(size, keyShare), bild2Top), true);
     return view;
 }
