@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every benchmark, then prints each case's time as a ratio to the
-// floor measured in the same run, BM_Floor: what any implementation must do
-// per frame at the least. With repetitions, the ratios are of the fastest
+// floor measured in the same run: BM_Floor, what any implementation must do
+// per frame at the least, or the floor that the case's label names
+// ("floor BM_FilesFloor/4000"). With repetitions, the ratios are of the fastest
 // repetition of each, the one least disturbed by whatever else the machine did.
 // Google Benchmark's flags all work as documented; the ratios follow the
 // console output only, and tools/bench_ratios.py computes them from JSON.
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,21 +30,32 @@ public:
                 continue;
             // In seconds per iteration, whatever unit the case reports in.
             const double time = run.real_accumulated_time / double(run.iterations);
-            const auto [known, added] = seconds.emplace(run.run_name.str(), time);
+            const std::string name = caseName(run.run_name.str());
+            const auto [known, added] = seconds.emplace(name, time);
             known->second = std::min(known->second, time);
+            if (run.report_label.rfind(FloorLabel, 0) == 0)
+                floors[name] = run.report_label.substr(FloorLabel.size());
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
-        const auto floor = seconds.find("BM_Floor");
-        if (floor == seconds.end())
-            return;
-        std::printf("\nratio to BM_Floor (%.1f us):\n", floor->second * 1e6);
-        for (const auto &[name, time] : seconds)
-            if (name != floor->first)
-                std::printf("  %-40s %6.2fx\n", name.c_str(), time / floor->second);
+        std::map<std::string, std::vector<std::string>> cases; // by their floor
+        for (const auto &[name, time] : seconds) {
+            const auto floor = floors.find(name);
+            if (name != "BM_Floor")
+                cases[floor == floors.end() ? "BM_Floor" : floor->second].push_back(name);
+        }
+        for (const auto &[floor, names] : cases) {
+            const auto floorTime = seconds.find(floor);
+            if (floorTime == seconds.end())
+                continue;
+            std::printf("\nratio to %s (%.1f us):\n", floor.c_str(), floorTime->second * 1e6);
+            for (const std::string &name : names)
+                if (name != floor && !isFloor(name))
+                    std::printf("  %-40s %6.2fx\n", name.c_str(), seconds.at(name) / floorTime->second);
+        }
         printPerPixelGrowth();
     }
 
@@ -68,7 +81,32 @@ public:
     }
 
 private:
+    // The run's name without the parts that say how it was run
+    // ("iterations:3", "manual_time"), as a floor's label names it.
+    static std::string caseName(const std::string &runName)
+    {
+        std::string name;
+        std::size_t start = 0;
+        while (start <= runName.size()) {
+            const std::size_t end = std::min(runName.find('/', start), runName.size());
+            const std::string part = runName.substr(start, end - start);
+            if (part.find(':') == std::string::npos && part != "manual_time" && part != "real_time" && part != "process_time")
+                name += (name.empty() ? "" : "/") + part;
+            start = end + 1;
+        }
+        return name;
+    }
+
+    // A case that has a floor of its own names it in its label.
+    inline static const std::string FloorLabel = "floor ";
+
+    bool isFloor(const std::string &name) const
+    {
+        return std::any_of(floors.begin(), floors.end(), [&](const auto &entry) { return entry.second == name; });
+    }
+
     std::map<std::string, double> seconds;
+    std::map<std::string, std::string> floors; // a case's floor, where it is not BM_Floor
 };
 
 // The value of --benchmark_NAME=VALUE, or `otherwise`; read before

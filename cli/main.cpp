@@ -4,12 +4,17 @@
 // writes print sheets.
 #include "command.h"
 #include "commands.h"
+#include "language.h"
 #include "sharefile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -24,12 +29,14 @@ const std::map<QString, Subcommand> Subcommands = {
     {QStringLiteral("deal"), dealCommand},
     {QStringLiteral("calibrate"), calibrateCommand},
     {QStringLiteral("scan"), scanCommand},
+    {QStringLiteral("class"), classCommand},
+    {QStringLiteral("match"), matchCommand},
 };
 
 int run(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("main",
         "Share files for visual cryptography: a key share and a share 2 that, laid on each other, show a secret, "
         "and sets of films, any k of which do.\n\n"
         "Subcommands (each has --help):\n"
@@ -40,10 +47,12 @@ int run(const QStringList &arguments)
         "  print      writes print sheets at true size for film\n"
         "  deal       deals a secret onto a set of films, any k of which show it\n"
         "  calibrate  writes calibration films: which pixel size and ink spread print best\n"
-        "  scan       reads a printed share back from a photo and writes the secret"));
+        "  scan       reads a printed share back from a photo and writes the secret\n"
+        "  class      writes a pair of films for every student of a roster, each with a key of its own\n"
+        "  match      writes the matching-films activity for a roster, with the teacher's answer page"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("key, encode, stack, reveal, print, deal, calibrate or scan"));
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QCoreApplication::translate("main", "key, encode, stack, reveal, print, deal, calibrate, scan, class or match"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -53,17 +62,28 @@ int run(const QStringList &arguments)
         parser.showHelp(0);
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
-        throw UsageError(QStringLiteral("a subcommand is needed: key, encode, stack, reveal, print, deal, calibrate or scan"));
+        throw UsageError(QCoreApplication::translate("main", "a subcommand is needed: key, encode, stack, reveal, print, deal, calibrate, scan, class or match"));
     const auto subcommand = Subcommands.find(rest.first());
     if (subcommand == Subcommands.end())
-        throw UsageError(QStringLiteral("unknown subcommand '%1'").arg(rest.first()));
+        throw UsageError(QCoreApplication::translate("main", "unknown subcommand '%1'").arg(rest.first()));
     return subcommand->second(rest.mid(1));
+}
+
+// Qt's own warnings, such as that XDG_RUNTIME_DIR is not set, mean nothing
+// to whoever runs the command: what goes wrong in Qt reaches them as the
+// command's own words, where the command finds it. Only Qt's critical and
+// fatal messages are told.
+void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "velunor-shares: %s\n", qPrintable(message));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(qtMessage);
     // The command draws text and pictures off screen and needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt is given only the program's name: it would take options such as
@@ -72,13 +92,19 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    // Subcommands that only read and write share files start without the
+    // platform and its fonts, which would take as long as their work.
+    const bool drawsNothing = argc > 1 && std::set<std::string>{"key", "stack", "reveal"}.count(argv[1]) > 0;
+    const std::unique_ptr<QCoreApplication> app = drawsNothing ? std::make_unique<QCoreApplication>(qtArgc, argv)
+                                                               : std::make_unique<QGuiApplication>(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velunor-shares"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
+    installTranslations(*app);
     try {
         return run(arguments);
     } catch (const UsageError &error) {
-        std::fprintf(stderr, "velunor-shares: %s\nTry 'velunor-shares --help'.\n", error.what());
+        std::fprintf(stderr, "velunor-shares: %s\n%s\n", error.what(),
+                     qPrintable(QCoreApplication::translate("main", "Try 'velunor-shares --help'.")));
         return 2;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "velunor-shares: %s\n", error.what());

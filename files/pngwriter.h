@@ -1,33 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pngcompression.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <png.h>
-#include <zlib.h>
 
 class MonoRaster;
 class QIODevice;
-
-// How a PNG's pixels are compressed: zlib's level and strategy.
-struct PngCompression
-{
-    int level;
-    int strategy;
-};
-
-// Shares, films and their stacks are noise, blocks drawn at random, in
-// which nothing but runs repeats: run-length matching codes them smaller
-// than deflate's full search does, in a fraction of its time.
-constexpr PngCompression NoiseCompression = {1, Z_RLE};
-// A picture that runs shrink below a quarter, such as a revealed secret,
-// repeats whole stretches of rows, which the full search finds; it is
-// quick to search, having few distinct stretches.
-constexpr PngCompression PictureCompression = {Z_DEFAULT_COMPRESSION, Z_DEFAULT_STRATEGY};
-// One-bit rows are stored as they are: no filter predicts noise, and the
-// filters work on whole bytes, eight pixels.
-constexpr int PngRowFilter = PNG_FILTER_NONE;
 
 // Writes the raster as a PNG with libpng, row by row: one bit a pixel,
 // palette index 0 white and 1 black, a pHYs chunk of dotsPerMetre where it

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keygenerator.h"
 
-#include "patterns.h"
 #include "securerandom.h"
+#include "sharestack.h"
 
 #include <stdexcept>
 #include <vector>
@@ -17,18 +17,19 @@ MonoRaster newKeyShare(int width, int height)
 {
     if (!isShareSize(width, height))
         throw std::invalid_argument("A share is from 8 to 4000 pixels wide and high, both even");
-    const MonoRaster a = patternA();
-    const MonoRaster b = patternB();
+    // A row word holds 32 blocks, each drawn by one bit: PatternA where it
+    // is set, PatternB where not. PatternA is black at its top-left pixel
+    // and PatternB at its top-right, so a block's top row is its doubled
+    // bit with the right pixel flipped; its bottom row is the opposite.
+    constexpr quint64 RightPixels = 0xAAAAAAAAAAAAAAAA; // bit 2i + 1
     MonoRaster share(width, height);
-    const int blocksPerRow = width / 2;
-    std::vector<quint32> bits((blocksPerRow + 31) / 32);
+    std::vector<quint32> bits(std::size_t(share.wordsPerRow()));
     for (int y = 0; y < height; y += 2) {
         SecureRandom::fill(bits.data(), bits.size());
-        for (int bx = 0; bx < blocksPerRow; ++bx) {
-            const MonoRaster &pattern = (bits[bx / 32] >> (bx % 32)) & 1 ? a : b;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx)
-                    share.setPixel(2 * bx + dx, y + dy, pattern.pixel(dx, dy));
+        for (int w = 0; w < share.wordsPerRow(); ++w) {
+            const quint64 top = doubledBits(bits[std::size_t(w)]) ^ RightPixels;
+            share.setWord(y, w, top);
+            share.setWord(y + 1, w, ~top);
         }
     }
     return share;

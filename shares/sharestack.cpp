@@ -3,8 +3,10 @@
 
 #include "allocation.h"
 
-#include <QRect>
+#include <QSize>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -18,18 +20,59 @@ quint64 pixelsFrom(const MonoRaster &raster, int y, qint64 x)
     return shift == 0 ? low : low >> shift | wordAt(word + 1) << (64 - shift);
 }
 
+// Word `word` of row y of b laid over a, shifted by `offset`.
+quint64 stackedWord(const MonoRaster &a, const MonoRaster &b, QPoint offset, int y, int word)
+{
+    const qint64 by = qint64(y) - offset.y();
+    const quint64 under = by >= 0 && by < b.height() ? pixelsFrom(b, int(by), qint64(word) * 64 - offset.x()) : 0;
+    return a.word(y, word) | under;
+}
+
+// The pixels of word `word` of either row of block row `by` that lie in
+// blocks in which a and b differ: both of each such block's columns.
+quint64 differingBlocks(const MonoRaster &a, const MonoRaster &b, int by, int word)
+{
+    const quint64 differ = (a.word(2 * by, word) ^ b.word(2 * by, word)) | (a.word(2 * by + 1, word) ^ b.word(2 * by + 1, word));
+    return ((differ | differ >> 1) & 0x5555555555555555) * 3;
+}
+
+// One bit for each block of a row's word, from its left column: bit 2i to bit i.
+quint32 blockBits(quint64 pixels)
+{
+    quint64 bits = pixels & 0x5555555555555555;
+    bits = (bits | bits >> 1) & 0x3333333333333333;
+    bits = (bits | bits >> 2) & 0x0F0F0F0F0F0F0F0F;
+    bits = (bits | bits >> 4) & 0x00FF00FF00FF00FF;
+    bits = (bits | bits >> 8) & 0x0000FFFF0000FFFF;
+    return quint32(bits | bits >> 16);
+}
+
+// The pixels of word `word` of a row that lie from column `from` to
+// column `to`, both included.
+quint64 columnsMask(int word, qint64 from, qint64 to)
+{
+    const qint64 first = std::max<qint64>(from - 64 * qint64(word), 0);
+    const qint64 last = std::min<qint64>(to - 64 * qint64(word), 63);
+    if (first > last)
+        return 0;
+    const quint64 upTo = last == 63 ? ~quint64(0) : (quint64(1) << (last + 1)) - 1;
+    return upTo & ~((quint64(1) << first) - 1);
+}
+
+// Rounds halves down, also below 0.
+qint64 halfDown(qint64 value)
+{
+    return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+
 } // namespace
 
 MonoRaster stackShares(const MonoRaster &a, const MonoRaster &b, QPoint offset)
 {
-    MonoRaster stack = copyOf(a, "stack");
-    for (int y = 0; y < a.height(); ++y) {
-        const qint64 by = qint64(y) - offset.y();
-        if (by < 0 || by >= b.height())
-            continue;
+    MonoRaster stack = newRaster(QSize(a.width(), a.height()), "stack");
+    for (int y = 0; y < a.height(); ++y)
         for (int w = 0; w < a.wordsPerRow(); ++w)
-            stack.setWord(y, w, stack.word(y, w) | pixelsFrom(b, int(by), qint64(w) * 64 - offset.x()));
-    }
+            stack.setWord(y, w, stackedWord(a, b, offset, y, w));
     return stack;
 }
 
@@ -39,33 +82,38 @@ MonoRaster revealSecret(const MonoRaster &a, const MonoRaster &b)
         throw std::invalid_argument("Only two shares of one size hide a secret together");
     MonoRaster secret = newRaster(QSize(a.width() / 2, a.height() / 2), "secret");
     for (int by = 0; by < secret.height(); ++by)
-        for (int bx = 0; bx < secret.width(); ++bx)
-            for (int d = 0; d < 4; ++d) {
-                const int x = 2 * bx + d % 2;
-                const int y = 2 * by + d / 2;
-                if (a.isBlack(x, y) != b.isBlack(x, y)) {
-                    secret.setPixel(bx, by, MonoRaster::Black);
-                    break;
-                }
-            }
+        for (int w = 0; w < secret.wordsPerRow(); ++w) {
+            quint64 blocks = 0; // 64 of them, from two words of the shares' rows
+            for (int half = 0; half < 2 && 2 * w + half < a.wordsPerRow(); ++half)
+                blocks |= quint64(blockBits(differingBlocks(a, b, by, 2 * w + half))) << (32 * half);
+            secret.setWord(by, w, blocks);
+        }
     return secret;
 }
 
+// Word by word, the stack and the secret made as they are counted.
 double stackContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset)
 {
-    const MonoRaster stack = stackShares(a, b, offset);
-    const MonoRaster secret = revealSecret(a, b);
-    const QRect covered(offset, QSize(b.width(), b.height()));
+    // The blocks that b covers wholly: block x from ⌈dx / 2⌉ to ⌊(dx + width) / 2⌋ − 1.
+    const qint64 firstColumn = std::max<qint64>(-halfDown(-qint64(offset.x())), 0);
+    const qint64 lastColumn = std::min<qint64>(halfDown(qint64(offset.x()) + b.width()) - 1, a.width() / 2 - 1);
+    const qint64 firstRow = std::max<qint64>(-halfDown(-qint64(offset.y())), 0);
+    const qint64 lastRow = std::min<qint64>(halfDown(qint64(offset.y()) + b.height()) - 1, a.height() / 2 - 1);
+    std::vector<quint64> covered(std::size_t(a.wordsPerRow()));
+    for (int w = 0; w < a.wordsPerRow(); ++w)
+        covered[std::size_t(w)] = columnsMask(w, 2 * firstColumn, 2 * lastColumn + 1);
     qint64 ink[2] = {0, 0};    // black stack pixels over white and over black secret pixels
     qint64 blocks[2] = {0, 0}; // and the blocks they lie in
-    for (int by = 0; by < secret.height(); ++by)
-        for (int bx = 0; bx < secret.width(); ++bx) {
-            if (!covered.contains(QRect(2 * bx, 2 * by, 2, 2)))
-                continue;
-            const int black = secret.isBlack(bx, by);
-            ++blocks[black];
-            for (int d = 0; d < 4; ++d)
-                ink[black] += stack.isBlack(2 * bx + d % 2, 2 * by + d / 2);
+    for (int by = int(firstRow); by <= lastRow; ++by)
+        for (int w = 0; w < a.wordsPerRow(); ++w) {
+            const quint64 black = differingBlocks(a, b, by, w) & covered[std::size_t(w)];
+            const quint64 white = ~black & covered[std::size_t(w)];
+            const quint64 top = stackedWord(a, b, offset, 2 * by, w);
+            const quint64 bottom = stackedWord(a, b, offset, 2 * by + 1, w);
+            ink[1] += qPopulationCount(top & black) + qPopulationCount(bottom & black);
+            ink[0] += qPopulationCount(top & white) + qPopulationCount(bottom & white);
+            blocks[1] += qPopulationCount(black) / 2;
+            blocks[0] += qPopulationCount(white) / 2;
         }
     if (blocks[0] == 0 || blocks[1] == 0)
         return 0;

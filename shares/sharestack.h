@@ -27,3 +27,16 @@ double stackContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset);
 // Films of one size laid exactly on each other: black where any is. One
 // raster is made, whatever their number.
 MonoRaster stackAligned(const std::vector<MonoRaster> &films);
+
+// A row's 32 bits of 2 × 2 blocks, one a block, as the 64 pixels of those
+// blocks on one of their rows: bit i to bits 2i and 2i + 1.
+constexpr quint64 doubledBits(quint32 blocks)
+{
+    quint64 bits = blocks;
+    bits = (bits | bits << 16) & 0x0000FFFF0000FFFF;
+    bits = (bits | bits << 8) & 0x00FF00FF00FF00FF;
+    bits = (bits | bits << 4) & 0x0F0F0F0F0F0F0F0F;
+    bits = (bits | bits << 2) & 0x3333333333333333;
+    bits = (bits | bits << 1) & 0x5555555555555555;
+    return bits | bits << 1;
+}
