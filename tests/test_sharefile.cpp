@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keygenerator.h"
 #include "keyshare.h"
+#include "pngfixtures.h"
 #include "sharefile.h"
 #include "sharestack.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+Q_DECLARE_METATYPE(MonoRaster)
 
 namespace {
 
@@ -92,6 +97,49 @@ QImage withPixel(const MonoRaster &share, QImage::Format format, int x, QRgba64 
     return image;
 }
 
+// The share as an interlaced one-bit grey PNG (0 black, 1 white), laid out
+// by hand: each of Adam7's seven passes takes every dx-th pixel from column
+// x0 of every dy-th row from row y0, its rows packed from the high bit down
+// after a filter byte of 0.
+QByteArray interlacedPng(const MonoRaster &share)
+{
+    const int x0[] = {0, 4, 0, 2, 0, 1, 0}, y0[] = {0, 0, 4, 0, 2, 0, 1};
+    const int dx[] = {8, 8, 4, 4, 2, 2, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+    QByteArray rows;
+    for (int pass = 0; pass < 7; ++pass)
+        for (int y = y0[pass]; y < share.height(); y += dy[pass]) {
+            QByteArray row(1, '\0');
+            int bit = 0;
+            for (int x = x0[pass]; x < share.width(); x += dx[pass], ++bit) {
+                if (bit % 8 == 0)
+                    row.append('\0');
+                if (!share.isBlack(x, y))
+                    row[row.size() - 1] = char(row.back() | 0x80 >> bit % 8);
+            }
+            if (bit > 0)
+                rows += row;
+        }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(share.width()), header.data());
+    qToBigEndian<quint32>(quint32(share.height()), header.data() + 4);
+    header[8] = 1;  // bit depth
+    header[12] = 1; // Adam7
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(rows).mid(4))
+         + pngChunk("IEND", {});
+}
+
+// Whether Qt reads the picture as black exactly where the raster is.
+bool qtReadsAs(const QImage &picture, const MonoRaster &pixels)
+{
+    if (picture.size() != QSize(pixels.width(), pixels.height()))
+        return false;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (picture.pixel(x, y) != (pixels.isBlack(x, y) ? 0xFF000000 : 0xFFFFFFFF))
+                return false;
+    return true;
+}
+
 void refuses(const QByteArray &bytes, const QString &why)
 {
     try {
@@ -122,6 +170,9 @@ private slots:
     void pixelsCountAtTheirOwnDepthAndOpacity_data();
     void pixelsCountAtTheirOwnDepthAndOpacity();
     void stackAndRevealAtAnyOffset();
+    void interlacedPngReads();
+    void writtenPngsAreReadByQtAndPassPngcheck_data();
+    void writtenPngsAreReadByQtAndPassPngcheck();
 };
 
 void TestShareFile::pixelsCountByColourNotIndex_data()
@@ -304,6 +355,59 @@ void TestShareFile::stackAndRevealAtAnyOffset()
     const MonoRaster secret = revealSecret(a, changed);
     QCOMPARE(secret.blackCount(), 1);
     QVERIFY(secret.isBlack(3, 4));
+}
+
+// Adam7 spreads a row's pixels over passes; a pixel put in the wrong pass
+// or column reads elsewhere. Qt reads the fixture alike, so it is laid out right.
+void TestShareFile::interlacedPngReads()
+{
+    const MonoRaster key = newKeyShare(136, 42); // passes of ragged width and height
+    const QByteArray png = interlacedPng(key);
+    QVERIFY(qtReadsAs(QImage::fromData(png, "png"), key));
+    QCOMPARE(readShare(png, QStringLiteral("share")).pixels, key);
+}
+
+// Files as the program writes them, read by another reader: Qt's, and
+// pngcheck, which checks every chunk, CRC and the zlib stream, where it is
+// installed. Noise is written with run-length matching, a picture with
+// long white runs with the full search; a film carries four text entries.
+void TestShareFile::writtenPngsAreReadByQtAndPassPngcheck_data()
+{
+    QTest::addColumn<MonoRaster>("pixels");
+    QTest::addColumn<int>("kind");
+    MonoRaster picture(400, 200);
+    for (int y = 50; y < 150; ++y)
+        for (int x = 100; x < 300; x += 3)
+            picture.setPixel(x, y, MonoRaster::Black);
+    QTest::newRow("key share, 400 × 200") << newKeyShare(400, 200) << int(ShareKind::Key);
+    QTest::newRow("key share, 1000 × 8") << newKeyShare(1000, 8) << int(ShareKind::Key);
+    QTest::newRow("plain picture of white and stripes") << picture << int(ShareKind::Unknown);
+    QTest::newRow("film of a covered pair") << newKeyShare(402, 200) << int(ShareKind::Film);
+}
+
+void TestShareFile::writtenPngsAreReadByQtAndPassPngcheck()
+{
+    QFETCH(MonoRaster, pixels);
+    QFETCH(int, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("written.png"));
+    const FilmOfSet film{1, 2, 2, true, QStringLiteral("3f2a 9c01 77d4 e0b5")};
+    writeShareFile(path, {pixels, ShareKind(kind), 0.4, film}); // only reading checks a film's blocks
+    const QImage read(path);
+    QVERIFY(qtReadsAs(read, pixels));
+    QCOMPARE(read.dotsPerMeterX(), 2500); // 0.4 mm a pixel
+    QCOMPARE(read.text(QStringLiteral("Velunor share")),
+             kind == int(ShareKind::Key) ? QStringLiteral("key share") : kind == int(ShareKind::Film) ? QStringLiteral("film") : QString());
+    if (kind == int(ShareKind::Film))
+        QCOMPARE(read.text(QStringLiteral("Velunor set fingerprint")), film.set);
+
+    const QString pngcheck = QStandardPaths::findExecutable(QStringLiteral("pngcheck"));
+    if (pngcheck.isEmpty())
+        QSKIP("pngcheck is not installed");
+    QProcess check;
+    check.start(pngcheck, {QStringLiteral("-v"), path});
+    QVERIFY(check.waitForFinished());
+    QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
 }
 
 QTEST_GUILESS_MAIN(TestShareFile)
