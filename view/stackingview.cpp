@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -22,8 +23,7 @@ constexpr QRgb BlackPixel = 0xFF000000;
 using EightPixels = std::array<QRgb, 8>;
 
 // The eight view pixels of each byte of raster bits, least significant bit
-// leftmost. Copying a row of them draws a raster opaque; and-ing with them
-// draws it transparent, since white leaves a pixel alone and black clears it.
+// leftmost.
 const std::array<EightPixels, 256> &pixelsOfByte()
 {
     static const auto table = [] {
@@ -36,61 +36,28 @@ const std::array<EightPixels, 256> &pixelsOfByte()
     return table;
 }
 
-template<bool Transparent>
-void drawPixel(QRgb *out, QRgb pixel)
-{
-    *out = Transparent ? *out & pixel : pixel;
-}
-
-// Draws row y of the raster, columns [from, to), at view pixel `out`: whole
-// bytes of bits eight pixels at a time, the ragged ends pixel by pixel.
-template<bool Transparent>
-void drawRow(QRgb *out, const MonoRaster &raster, int y, int from, int to)
+// Writes the view's pixels from its ink: white words of ink as they are,
+// the rest eight pixels at a time, the ragged end pixel by pixel.
+void paintInk(QImage &view, const MonoRaster &ink)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel x lies in byte x / 8 of a row");
     const auto &table = pixelsOfByte();
-    const auto *bytes = reinterpret_cast<const quint8 *>(raster.row(y));
-    const int firstByte = std::min(to, (from + 7) / 8 * 8);
-    const int endOfBytes = std::max(firstByte, to / 8 * 8);
-    const auto pixelByPixel = [&](int begin, int end) {
-        for (int x = begin; x < end; ++x, ++out)
-            drawPixel<Transparent>(out, raster.isBlack(x, y) ? BlackPixel : WhitePixel);
-    };
-    pixelByPixel(from, firstByte);
-    for (int x = firstByte; x < endOfBytes; x += 8, out += 8) {
-        const EightPixels &pixels = table[bytes[x / 8]];
-        if (Transparent) {
-            // Through a local copy, which the compiler knows apart from the
-            // table, so that it ands all eight pixels at once.
-            EightPixels under;
-            std::memcpy(under.data(), out, sizeof under);
-            for (int i = 0; i < 8; ++i)
-                under[i] &= pixels[i];
-            std::memcpy(out, under.data(), sizeof under);
-        } else {
-            std::memcpy(out, pixels.data(), sizeof pixels);
+    for (int y = 0; y < ink.height(); ++y) {
+        QRgb *out = reinterpret_cast<QRgb *>(view.scanLine(y));
+        const auto *bytes = reinterpret_cast<const quint8 *>(ink.row(y));
+        for (int w = 0; w < ink.wordsPerRow(); ++w) {
+            const int from = 64 * w;
+            const int to = std::min(ink.width(), from + 64);
+            if (ink.word(y, w) == 0) {
+                std::fill(out + from, out + to, WhitePixel);
+                continue;
+            }
+            const int endOfBytes = to / 8 * 8;
+            for (int x = from; x < endOfBytes; x += 8)
+                std::memcpy(out + x, table[bytes[x / 8]].data(), sizeof(EightPixels));
+            for (int x = endOfBytes; x < to; ++x)
+                out[x] = ink.isBlack(x, y) ? BlackPixel : WhitePixel;
         }
-    }
-    pixelByPixel(endOfBytes, to);
-}
-
-// Draws the raster with its top-left pixel at `at`; what falls outside the
-// view is dropped.
-void drawRaster(QImage &view, const MonoRaster &raster, QPoint at, bool transparent)
-{
-    // In 64 bits: `at` may be any int, INT_MIN included.
-    const auto clip = [](qint64 from, int size) { return int(std::clamp<qint64>(from, 0, size)); };
-    const int fromX = clip(-qint64(at.x()), raster.width());
-    const int toX = clip(qint64(view.width()) - at.x(), raster.width());
-    const int fromY = clip(-qint64(at.y()), raster.height());
-    const int toY = clip(qint64(view.height()) - at.y(), raster.height());
-    uchar *const bits = view.bits();
-    for (int y = fromY; y < toY; ++y) {
-        QRgb *out = reinterpret_cast<QRgb *>(bits + (at.y() + y) * view.bytesPerLine()) + at.x() + fromX;
-        if (transparent)
-            drawRow<true>(out, raster, y, fromX, toX);
-        else
-            drawRow<false>(out, raster, y, fromX, toX);
     }
 }
 
@@ -112,26 +79,32 @@ int leftOfShares(const QSize &size, const MonoRaster &keyShare)
     return (size.width() - keyShare.width()) / 2;
 }
 
-// The view without share 2: the white ground, the key share and the
-// captions. Share 2 then only darkens it, and the captions only blacken, so
-// laying share 2 on last gives the pixels that drawing the captions last does.
-// Neither the key share nor the size changes from one event to the next, so
-// this is drawn once for them and copied.
-const QImage &backdrop(const MonoRaster &keyShare, const QSize &size)
+// The captions' black pixels in a view of that size: drawn once for it, as
+// the size does not change from one event to the next.
+MonoRaster captionInk(const QSize &size, int x0)
 {
-    static MonoRaster drawnKey;
-    static QImage drawn;
-    if (drawn.size() != size || drawnKey != keyShare) {
-        drawn = QImage(); // the old one's memory first, for the new one
-        QImage ground = newImage(size, QImage::Format_RGB32, "view");
-        ground.fill(WhitePixel);
-        const int x0 = leftOfShares(size, keyShare);
-        drawRaster(ground, keyShare, QPoint(x0, KeyShareTop), false);
-        drawCaptions(ground, x0);
-        drawnKey = keyShare;
-        drawn = ground;
+    static QMutex mutex;
+    static QSize drawnSize;
+    static int drawnX0 = 0;
+    static MonoRaster drawn;
+    const QMutexLocker locker(&mutex);
+    if (drawnSize != size || drawnX0 != x0) {
+        // The old one's memory first, for the new one; forgotten until then.
+        drawnSize = QSize();
+        drawn = MonoRaster();
+        QImage captions = newImage(size, QImage::Format_RGB32, "view");
+        captions.fill(WhitePixel);
+        drawCaptions(captions, x0);
+        MonoRaster ink = newRaster(size, "view");
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (captions.pixel(x, y) != WhitePixel)
+                    ink.setPixel(x, y, MonoRaster::Black);
+        drawnSize = size;
+        drawnX0 = x0;
+        drawn = std::move(ink);
     }
-    return drawn;
+    return copyOf(drawn, "view");
 }
 
 } // namespace
@@ -141,8 +114,12 @@ QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bi
     QImage view = newImage(size, QImage::Format_RGB32, "view");
     if (view.isNull())
         return view; // a view of no pixels shows nothing
-    const QImage &ground = backdrop(keyShare, size);
-    std::memcpy(view.bits(), ground.constBits(), size_t(ground.sizeInBytes()));
-    drawRaster(view, share2, QPoint(leftOfShares(size, keyShare), bild2Top), true);
+    // The key share lies on white, so drawn opaque or as film it blackens
+    // the same pixels; every part of the view only blackens, in any order.
+    const int x0 = leftOfShares(size, keyShare);
+    MonoRaster ink = captionInk(size, x0);
+    ink.blacken(keyShare, QPoint(x0, KeyShareTop));
+    ink.blacken(share2, QPoint(x0, bild2Top));
+    paintInk(view, ink);
     return view;
 }
