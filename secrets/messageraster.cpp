@@ -30,18 +30,18 @@ QRect inkBox(const QImage &canvas)
     return box;
 }
 
-// A glyph of a font whose origin lies at `fraction` of a pixel from a
-// pixel's top-left corner. The painter draws it alike wherever that pixel
-// is, only shifted, so one drawing serves every place.
+// Glyph `index` of font number `font` with its origin at `fraction` of a
+// pixel from a pixel's top-left corner. The painter draws it alike wherever
+// that pixel is, only shifted, so one drawing serves every place.
 struct GlyphKey
 {
-    QRawFont font;
+    int font;
     quint32 index;
     QPointF fraction;
 
     bool operator==(const GlyphKey &other) const
     {
-        return index == other.index && fraction == other.fraction && font == other.font;
+        return font == other.font && index == other.index && fraction == other.fraction;
     }
 };
 
@@ -62,9 +62,9 @@ struct GlyphInk
 // outline, which hinting may overstep; the room grows until no ink reaches
 // the canvas's border. Only the ink's own box is kept, so that drawing the
 // glyph touches no empty rows.
-GlyphInk drawGlyph(const GlyphKey &key)
+GlyphInk drawGlyph(const QRawFont &font, const GlyphKey &key)
 {
-    const QRect outline = key.font.boundingRect(key.index).toAlignedRect();
+    const QRect outline = font.boundingRect(key.index).toAlignedRect();
     for (int room = 4;; room *= 2) {
         const QRect area = outline.adjusted(-room, -room, room, room);
         QImage canvas = newImage(area.size(), QImage::Format_Grayscale8, "message raster");
@@ -73,7 +73,7 @@ GlyphInk drawGlyph(const GlyphKey &key)
             QPainter painter(&canvas);
             painter.setPen(Qt::black);
             QGlyphRun glyph;
-            glyph.setRawFont(key.font);
+            glyph.setRawFont(font);
             glyph.setGlyphIndexes({key.index});
             glyph.setPositions({key.fraction - QPointF(area.topLeft())});
             painter.drawGlyphRun(QPointF(), glyph);
@@ -111,12 +111,13 @@ public:
     {
         const QMutexLocker locker(&mutex);
         const QRawFont font = run.rawFont();
+        const int number = fontNumber(font);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
             const QPointF at = origin + positions[i];
             const QPoint pixel(qFloor(at.x()), qFloor(at.y()));
-            const GlyphInk &glyph = find({font, indexes[i], at - QPointF(pixel)});
+            const GlyphInk &glyph = find(font, {number, indexes[i], at - QPointF(pixel)});
             message.blacken(glyph.ink, pixel + glyph.offset);
         }
     }
@@ -126,13 +127,24 @@ private:
     // any message's text.
     static constexpr qsizetype MaxGlyphs = 4096;
 
-    const GlyphInk &find(const GlyphKey &key)
+    // Glyphs know their font by its place in `fonts`: a font is a shared
+    // object, too dear to copy for every glyph.
+    int fontNumber(const QRawFont &font)
+    {
+        const qsizetype known = fonts.indexOf(font);
+        if (known >= 0)
+            return int(known);
+        fonts.append(font);
+        return int(fonts.size() - 1);
+    }
+
+    const GlyphInk &find(const QRawFont &font, const GlyphKey &key)
     {
         auto found = glyphs.constFind(key);
         if (found == glyphs.constEnd()) {
             if (glyphs.size() >= MaxGlyphs)
                 glyphs.clear();
-            found = glyphs.insert(key, drawGlyph(key));
+            found = glyphs.insert(key, drawGlyph(font, key));
         }
         return found.value();
     }
@@ -141,9 +153,11 @@ private:
     {
         const QMutexLocker locker(&mutex);
         glyphs.clear();
+        fonts.clear();
     }
 
     QMutex mutex;
+    QList<QRawFont> fonts;
     QHash<GlyphKey, GlyphInk> glyphs;
 };
 

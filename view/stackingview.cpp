@@ -42,8 +42,10 @@ void paintInk(QImage &view, const MonoRaster &ink)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel x lies in byte x / 8 of a row");
     const auto &table = pixelsOfByte();
+    uchar *const pixels = view.bits();
+    const qsizetype bytesPerLine = view.bytesPerLine();
     for (int y = 0; y < ink.height(); ++y) {
-        QRgb *out = reinterpret_cast<QRgb *>(view.scanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(pixels + y * bytesPerLine);
         const auto *bytes = reinterpret_cast<const quint8 *>(ink.row(y));
         for (int w = 0; w < ink.wordsPerRow(); ++w) {
             const int from = 64 * w;
