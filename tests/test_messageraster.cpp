@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTest>
 
@@ -96,6 +97,8 @@ private slots:
     void emptyTextIsWhite();
     void drawsEachLineAtItsCell_data();
     void drawsEachLineAtItsCell();
+    void drawsGlyphsAsThePainterDoes_data();
+    void drawsGlyphsAsThePainterDoes();
     void shortTextLiesInTheFirstLinesBand();
     void onlySixLinesReachTheRaster();
     void linesFitTheMemoAndLoseNoText_data();
@@ -133,28 +136,73 @@ void TestMessageRaster::emptyTextIsWhite()
 void TestMessageRaster::drawsEachLineAtItsCell_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("default text") << DefaultText;
-    QTest::newRow("six lines and more") << QStringLiteral("Wg1\nWg2\nWg3\nWg4\nWg5\nWg6\nWg7");
-    QTest::newRow("umlauts and descenders") << QStringLiteral("Übergröße: jqpy ÄÖÜ");
-    QTest::newRow("CJK") << QStringLiteral("数学家是把咖啡变成定理的机器");
+    QTest::addColumn<int>("textPixels");
+    QTest::newRow("default text") << DefaultText << 15;
+    QTest::newRow("six lines and more") << QStringLiteral("Wg1\nWg2\nWg3\nWg4\nWg5\nWg6\nWg7") << 15;
+    QTest::newRow("umlauts and descenders") << QStringLiteral("Übergröße: jqpy ÄÖÜ") << 15;
+    QTest::newRow("CJK") << QStringLiteral("数学家是把咖啡变成定理的机器") << 15;
+    // The same letters at other sizes, after those at 15 pixels were drawn.
+    QTest::newRow("default text twice as large") << DefaultText << 30;
+    QTest::newRow("umlauts and descenders at 9 pixels") << QStringLiteral("Übergröße: jqpy ÄÖÜ") << 9;
+    QTest::newRow("CJK at 23 pixels") << QStringLiteral("数学家是把咖啡变成定理的机器") << 23;
 }
 
 // Line k, drawn on its own in the message font, has the top-left of its
-// character cell at (5, 5 + 17·k): its baseline one ascent lower.
+// character cell at (5, 5 + pitch·k): its baseline one ascent lower.
 void TestMessageRaster::drawsEachLineAtItsCell()
 {
     QFETCH(QString, text);
-    const QFont font = messageFont();
-    const QList<DisplayLine> lines = displayLines(text, font, MemoTextWidth);
+    QFETCH(int, textPixels);
+    const TextLayout layout = textLayout(QSize(200, 100), textPixels);
+    const QList<DisplayLine> lines = displayLines(text, layout.font, layout.wrapWidth);
     QImage canvas(200, 100, QImage::Format_Grayscale8);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    painter.setFont(font);
+    painter.setFont(layout.font);
     for (int k = 0; k < lines.size(); ++k)
-        painter.drawText(5, 5 + 17 * k + QFontMetrics(font).ascent(), lines[k].text);
+        painter.drawText(5, 5 + layout.pitch * k + QFontMetrics(layout.font).ascent(), lines[k].text);
     painter.end();
 
-    const MonoRaster raster = messageRaster(lines);
+    const MonoRaster raster = messageRaster(lines, layout.size, layout.pitch);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (raster.isBlack(x, y) != (canvas.pixelColor(x, y) != Qt::white))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+}
+
+void TestMessageRaster::drawsGlyphsAsThePainterDoes_data()
+{
+    QTest::addColumn<int>("textPixels");
+    QTest::addColumn<QPointF>("origin"); // of the first glyph, from line 0's cell
+    QTest::newRow("15 pixels at whole pixels") << 15 << QPointF(0, 14);
+    QTest::newRow("30 pixels at the same places") << 30 << QPointF(0, 14);
+    QTest::newRow("15 pixels a quarter pixel right") << 15 << QPointF(0.25, 14);
+    QTest::newRow("15 pixels half a pixel lower") << 15 << QPointF(0, 14.5);
+    QTest::newRow("15 pixels cut by the left and top edges") << 15 << QPointF(-9, 2);
+    QTest::newRow("30 pixels cut by the right and bottom edges") << 30 << QPointF(130, 100);
+}
+
+// Glyphs placed anywhere, in whole pixels or not, of one size after another.
+void TestMessageRaster::drawsGlyphsAsThePainterDoes()
+{
+    QFETCH(int, textPixels);
+    QFETCH(QPointF, origin);
+    QGlyphRun run;
+    run.setRawFont(QRawFont::fromFont(textLayout(QSize(200, 100), textPixels).font));
+    run.setGlyphIndexes(run.rawFont().glyphIndexesForString(QStringLiteral("Wg@")));
+    QList<QPointF> positions;
+    for (int k = 0; k < run.glyphIndexes().size(); ++k)
+        positions << origin + QPointF(20 * k, 0);
+    run.setPositions(positions);
+    QImage canvas(200, 100, QImage::Format_Grayscale8);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun(QPointF(5, 5), run);
+    painter.end();
+
+    const MonoRaster raster = messageRaster({{QString(), {run}}});
+    QVERIFY(raster.blackCount() > 0);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
             if (raster.isBlack(x, y) != (canvas.pixelColor(x, y) != Qt::white))
