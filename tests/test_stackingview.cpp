@@ -45,6 +45,7 @@ private slots:
     void revealsOnlyBlockOnBlock_data();
     void revealsOnlyBlockOnBlock();
     void captionIsDrawnOverShare2();
+    void aViewKeptStaysAsItWasDrawn();
     void equalsTheReferencePicture_data();
     void equalsTheReferencePicture();
     void captionInkLiesInItsCell_data();
@@ -154,6 +155,18 @@ void TestStackingView::captionIsDrawnOverShare2()
             }
         }
     QVERIFY(glyphPixels > 20); // the caption's black shows where share 2 is white
+}
+
+// Views drawn for later events, of another share 2 and at other places,
+// leave one that is still held as it was.
+void TestStackingView::aViewKeptStaysAsItWasDrawn()
+{
+    const QImage kept = stackingView(key, share2, 310, QSize(540, 550));
+    const QImage asDrawn = kept.copy();
+    const MonoRaster other = encodeShare(key, messageRaster(displayLines(QStringLiteral("Bild"), messageFont(), MemoTextWidth)));
+    for (int bild2Top : {310, 50, 311})
+        QVERIFY(stackingView(key, other, bild2Top, QSize(540, 550)) != asDrawn);
+    QCOMPARE(kept, asDrawn);
 }
 
 void TestStackingView::equalsTheReferencePicture_data()

@@ -36,32 +36,62 @@ const std::array<EightPixels, 256> &pixelsOfByte()
     return table;
 }
 
-// Writes the view's pixels from its ink: white words of ink as they are,
-// the rest eight pixels at a time, the ragged end pixel by pixel.
-void paintInk(QImage &view, const MonoRaster &ink)
+// Writes row y of the view's pixels from its ink: white words of ink as they
+// are, the rest eight pixels at a time, the ragged end pixel by pixel.
+void paintRow(QRgb *out, const MonoRaster &ink, int y)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel x lies in byte x / 8 of a row");
     const auto &table = pixelsOfByte();
-    uchar *const pixels = view.bits();
-    const qsizetype bytesPerLine = view.bytesPerLine();
-    for (int y = 0; y < ink.height(); ++y) {
-        QRgb *out = reinterpret_cast<QRgb *>(pixels + y * bytesPerLine);
-        const auto *bytes = reinterpret_cast<const quint8 *>(ink.row(y));
-        for (int w = 0; w < ink.wordsPerRow(); ++w) {
-            const int from = 64 * w;
-            const int to = std::min(ink.width(), from + 64);
-            if (ink.word(y, w) == 0) {
-                std::fill(out + from, out + to, WhitePixel);
-                continue;
-            }
-            const int endOfBytes = to / 8 * 8;
-            for (int x = from; x < endOfBytes; x += 8)
-                std::memcpy(out + x, table[bytes[x / 8]].data(), sizeof(EightPixels));
-            for (int x = endOfBytes; x < to; ++x)
-                out[x] = ink.isBlack(x, y) ? BlackPixel : WhitePixel;
+    const auto *bytes = reinterpret_cast<const quint8 *>(ink.row(y));
+    for (int w = 0; w < ink.wordsPerRow(); ++w) {
+        const int from = 64 * w;
+        const int to = std::min(ink.width(), from + 64);
+        if (ink.word(y, w) == 0) {
+            std::fill(out + from, out + to, WhitePixel);
+            continue;
         }
+        const int endOfBytes = to / 8 * 8;
+        for (int x = from; x < endOfBytes; x += 8)
+            std::memcpy(out + x, table[bytes[x / 8]].data(), sizeof(EightPixels));
+        for (int x = endOfBytes; x < to; ++x)
+            out[x] = ink.isBlack(x, y) ? BlackPixel : WhitePixel;
     }
 }
+
+bool sameRow(const MonoRaster &a, const MonoRaster &b, int y)
+{
+    return std::equal(a.row(y), a.row(y) + a.wordsPerRow(), b.row(y));
+}
+
+// The view last drawn and its ink. From one event to the next most rows of
+// the view keep their ink: a keystroke changes the rows of a line or two of
+// the message, a drag step those that share 2 leaves or covers. Those rows
+// keep their pixels, in a view that no one else holds any more.
+class LastView
+{
+public:
+    QImage show(MonoRaster ink)
+    {
+        const QMutexLocker locker(&mutex);
+        const QSize size(ink.width(), ink.height());
+        const bool kept = view.size() == size && view.isDetached();
+        if (!kept) {
+            view = QImage(); // the old one's memory first, for the new one
+            view = newImage(size, QImage::Format_RGB32, "view");
+        }
+        uchar *const pixels = view.bits();
+        for (int y = 0; y < ink.height(); ++y)
+            if (!kept || !sameRow(ink, viewInk, y))
+                paintRow(reinterpret_cast<QRgb *>(pixels + y * view.bytesPerLine()), ink, y);
+        viewInk = std::move(ink);
+        return view;
+    }
+
+private:
+    QMutex mutex;
+    QImage view;
+    MonoRaster viewInk;
+};
 
 void drawCaptions(QImage &view, int x0)
 {
@@ -113,15 +143,14 @@ MonoRaster captionInk(const QSize &size, int x0)
 
 QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top, const QSize &size)
 {
-    QImage view = newImage(size, QImage::Format_RGB32, "view");
-    if (view.isNull())
-        return view; // a view of no pixels shows nothing
+    if (size.isEmpty())
+        return QImage(); // a view of no pixels shows nothing
     // The key share lies on white, so drawn opaque or as film it blackens
     // the same pixels; every part of the view only blackens, in any order.
     const int x0 = leftOfShares(size, keyShare);
     MonoRaster ink = captionInk(size, x0);
     ink.blacken(keyShare, QPoint(x0, KeyShareTop));
     ink.blacken(share2, QPoint(x0, bild2Top));
-    paintInk(view, ink);
-    return view;
+    static LastView last;
+    return last.show(std::move(ink));
 }

@@ -14,5 +14,6 @@ constexpr int KeyShareTop = 50;
 // at (x0, bild2Top), then the captions "Bild 1" at (x0, 25) and "Bild 2" at
 // (x0, 285), where x0 = (width − 400) / 2 centres the shares. Share 2 is
 // clipped to the view for any bild2Top. Captions are 10 point "Verdana".
-// The result is in QImage::Format_RGB32.
+// The result is in QImage::Format_RGB32. A view is drawn quickest once the
+// last one is no longer held: the rows whose pixels did not change are kept.
 QImage stackingView(const MonoRaster &keyShare, const MonoRaster &share2, int bild2Top, const QSize &size);
