@@ -44,16 +44,31 @@ void BM_Floor(benchmark::State &state)
 }
 BENCHMARK(BM_Floor);
 
-void BM_Pipeline(benchmark::State &state, const QString &text)
+// Events with the texts in turn.
+void runPipeline(benchmark::State &state, const QStringList &texts)
 {
     const MonoRaster key = shippedKeyShare();
     const QFont font = messageFont();
+    qsizetype next = 0;
     for (auto _ : state) {
+        const QString &text = texts[next++ % texts.size()];
         const MonoRaster message = messageRaster(displayLines(text, font, MemoTextWidth));
         const MonoRaster share2 = encodeShare(key, message);
         const QImage view = stackingView(key, share2, 310, ViewSize);
         benchmark::DoNotOptimize(view.constBits());
     }
+}
+
+void BM_Pipeline(benchmark::State &state, const QString &text)
+{
+    runPipeline(state, {text});
+}
+
+// Keystrokes that type and delete a letter at the text's front, so that
+// every line wraps anew and every row of the message with ink changes.
+void BM_Typing(benchmark::State &state, const QString &text)
+{
+    runPipeline(state, {text, QLatin1Char('W') + text});
 }
 BENCHMARK_CAPTURE(BM_Pipeline, default_text,
                   QStringLiteral("A mathematician is a machine for turning coffee into theorems."));
@@ -62,5 +77,6 @@ BENCHMARK_CAPTURE(BM_Pipeline, empty_text, QString());
 // visible lines as it does: the rest of the long text costs nothing.
 BENCHMARK_CAPTURE(BM_Pipeline, text_of_32767, QStringLiteral("coffee into theorems ").repeated(1600).left(32767));
 BENCHMARK_CAPTURE(BM_Pipeline, text_of_six_lines, QStringLiteral("coffee into theorems ").repeated(6));
+BENCHMARK_CAPTURE(BM_Typing, text_of_six_lines, QStringLiteral("coffee into theorems ").repeated(6));
 
 } // namespace
