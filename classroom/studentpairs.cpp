@@ -21,7 +21,7 @@ MonoRaster secretMessage(const Student &student, const TextLayout &layout)
                                                                       "(%3 lines of text); give a shorter secret")
                               .arg(fitted.characters)
                               .arg(student.secret.size())
-                              .arg(layout.lines));
+                              .arg(fitted.lines.size()));
     MonoRaster message = textMessage(fitted, layout);
     if (message.blackCount() == 0)
         throw RosterError(student.line, SecretColumn, QCoreApplication::translate("studentpairs", "the secret is empty: it draws nothing black"));
