@@ -5,6 +5,7 @@
 #include "pngerrors.h"
 #include "pngtones.h"
 
+#include <QCoreApplication>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -93,13 +94,13 @@ PngReader::PngReader(const QByteArray &data, const QString &name)
         png->endInfo = png_create_info_struct(png->read);
     }
     if (!png->info || !png->endInfo)
-        throw FileError(name, QStringLiteral("there is not enough memory to read it"));
+        throw FileError(name, QCoreApplication::translate("pngreader", "there is not enough memory to read it"));
     png_set_read_fn(png->read, png.get(), readData);
     png_set_user_limits(png->read, AnySide, AnySide);
     // Reads files whose zlib stream declares too small a window, as other readers do.
     png_set_option(png->read, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
     if (!runPng(png->read, [this] { png_read_info(png->read, png->info); }))
-        throw FileError(name, QStringLiteral("its header is truncated or corrupt (%1)").arg(QString::fromUtf8(png->failure.message)));
+        throw FileError(name, QCoreApplication::translate("pngreader", "its header is truncated or corrupt (%1)").arg(QString::fromUtf8(png->failure.message)));
     readTexts(false);
 }
 
@@ -140,7 +141,7 @@ MonoRaster PngReader::pixels()
     if (read && odd.y >= 0)
         throw oddPixelError(name, odd.x, odd.y, odd.tone);
     if (!read || !runPng(png->read, [this] { png_read_end(png->read, png->endInfo); }))
-        throw FileError(name, QStringLiteral("it is truncated or corrupt (%1)").arg(QString::fromUtf8(png->failure.message)));
+        throw FileError(name, QCoreApplication::translate("pngreader", "it is truncated or corrupt (%1)").arg(QString::fromUtf8(png->failure.message)));
     readTexts(true);
     return pixels;
 }

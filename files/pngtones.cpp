@@ -3,6 +3,7 @@
 
 #include "bitorder.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -35,9 +36,9 @@ int firstBit(quint64 bits)
 FileError oddPixelError(const QString &name, int x, int y, Tone tone)
 {
     if (tone == Tone::Transparent)
-        return FileError(name, QStringLiteral("its pixel (%1, %2) is transparent or partly so; a share's pixels are opaque").arg(x).arg(y));
-    return FileError(name, QStringLiteral("its pixel (%1, %2) is neither pure black nor pure white; "
-                                          "a lossy format such as JPEG cannot hold a share")
+        return FileError(name, QCoreApplication::translate("pngtones", "its pixel (%1, %2) is transparent or partly so; a share's pixels are opaque").arg(x).arg(y));
+    return FileError(name, QCoreApplication::translate("pngtones", "its pixel (%1, %2) is neither pure black nor pure white; "
+                                                                   "a lossy format such as JPEG cannot hold a share")
                                .arg(x)
                                .arg(y));
 }

@@ -625,6 +625,32 @@ Unterbefehle (jeder hat --help):
     </message>
 </context>
 <context>
+    <name>pngreader</name>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>es ist nicht genug Speicher da, um sie zu lesen</translation>
+    </message>
+    <message>
+        <source>its header is truncated or corrupt (%1)</source>
+        <translation>ihr Kopf ist abgeschnitten oder beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>it is truncated or corrupt (%1)</source>
+        <translation>ist abgeschnitten oder beschädigt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>pngtones</name>
+    <message>
+        <source>its pixel (%1, %2) is transparent or partly so; a share&apos;s pixels are opaque</source>
+        <translation>ihr Pixel (%1, %2) ist ganz oder teilweise durchsichtig; die Pixel einer Folie sind deckend</translation>
+    </message>
+    <message>
+        <source>its pixel (%1, %2) is neither pure black nor pure white; a lossy format such as JPEG cannot hold a share</source>
+        <translation>ihr Pixel (%1, %2) ist weder rein schwarz noch rein weiß; ein verlustbehaftetes Format wie JPEG kann keine Folie enthalten</translation>
+    </message>
+</context>
+<context>
     <name>printcommand</name>
     <message>
         <source>--only takes key or share2, not &apos;%1&apos;</source>
