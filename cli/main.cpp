@@ -3,16 +3,14 @@
 // encodes secrets into shares 2, stacks shares, reveals their secret and
 // writes print sheets.
 #include "command.h"
+#include "commandmain.h"
 #include "commands.h"
-#include "language.h"
-#include "sharefile.h"
+#include "scanprocess.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <cstdio>
+#include <cstring>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -28,7 +26,6 @@ const std::map<QString, Subcommand> Subcommands = {
     {QStringLiteral("print"), printCommand},
     {QStringLiteral("deal"), dealCommand},
     {QStringLiteral("calibrate"), calibrateCommand},
-    {QStringLiteral("scan"), scanCommand},
     {QStringLiteral("class"), classCommand},
     {QStringLiteral("match"), matchCommand},
 };
@@ -54,7 +51,7 @@ int run(const QStringList &arguments)
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("subcommand"), QCoreApplication::translate("main", "key, encode, stack, reveal, print, deal, calibrate, scan, class or match"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    if (!parser.parse(arguments))
+    if (!parser.parse(QStringList{QStringLiteral("velunor-shares")} + arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
@@ -69,45 +66,14 @@ int run(const QStringList &arguments)
     return subcommand->second(rest.mid(1));
 }
 
-// Qt's own warnings, such as that XDG_RUNTIME_DIR is not set, mean nothing
-// to whoever runs the command: what goes wrong in Qt reaches them as the
-// command's own words, where the command finds it. Only Qt's critical and
-// fatal messages are told.
-void qtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "velunor-shares: %s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(qtMessage);
-    // The command draws text and pictures off screen and needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt is given only the program's name: it would take options such as
-    // -reverse out of the command line, even from another option's value.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    int qtArgc = 1;
-    // Subcommands that only read and write share files start without the
-    // platform and its fonts, which would take as long as their work.
+    // Reading a photo loads OpenCV, which takes longer to start than the
+    // other subcommands take for their work: it runs in a program of its own.
+    if (argc > 1 && std::strcmp(argv[1], "scan") == 0)
+        return scanInItsOwnProcess(argv);
     const bool drawsNothing = argc > 1 && std::set<std::string>{"key", "stack", "reveal"}.count(argv[1]) > 0;
-    const std::unique_ptr<QCoreApplication> app = drawsNothing ? std::make_unique<QCoreApplication>(qtArgc, argv)
-                                                               : std::make_unique<QGuiApplication>(qtArgc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("velunor-shares"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION));
-    installTranslations(*app);
-    try {
-        return run(arguments);
-    } catch (const UsageError &error) {
-        std::fprintf(stderr, "velunor-shares: %s\n%s\n", error.what(),
-                     qPrintable(QCoreApplication::translate("main", "Try 'velunor-shares --help'.")));
-        return 2;
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "velunor-shares: %s\n", error.what());
-        return 1;
-    }
+    return commandMain(argc, argv, drawsNothing, run);
 }

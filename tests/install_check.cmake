@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that it makes a desktop
-# program: both binaries without a RUNPATH, a valid desktop entry and
+# program: its binaries without a RUNPATH, velunor-shares finding its scan
+# program where it is installed, a valid desktop entry and
 # AppStream metadata that share the icon's id, the icon at every size of the
 # hicolor theme and as SVG, and the manual pages.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
@@ -12,7 +13,7 @@ if(NOT installed EQUAL 0)
 endif()
 
 set(id org.velunor.Velunor)
-set(expected bin/velunor bin/velunor-shares share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
+set(expected bin/velunor bin/velunor-shares libexec/velunor/velunor-scan share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg share/man/man1/velunor.1 share/man/man1/velunor-shares.1)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
@@ -23,12 +24,17 @@ foreach(file ${expected})
     endif()
 endforeach()
 
-foreach(binary velunor velunor-shares)
-    execute_process(COMMAND readelf -d "${PREFIX}/bin/${binary}" OUTPUT_VARIABLE dynamic)
+foreach(binary bin/velunor bin/velunor-shares libexec/velunor/velunor-scan)
+    execute_process(COMMAND readelf -d "${PREFIX}/${binary}" OUTPUT_VARIABLE dynamic)
     if(dynamic MATCHES "R(UN)?PATH")
-        message(FATAL_ERROR "bin/${binary} has a RUNPATH or RPATH")
+        message(FATAL_ERROR "${binary} has a RUNPATH or RPATH")
     endif()
 endforeach()
+
+execute_process(COMMAND "${PREFIX}/bin/velunor-shares" scan --help RESULT_VARIABLE status OUTPUT_VARIABLE help ERROR_VARIABLE help)
+if(NOT status EQUAL 0 OR NOT help MATCHES "Usage: velunor-shares scan --with")
+    message(FATAL_ERROR "the installed velunor-shares scan does not start: ${help}")
+endif()
 
 execute_process(COMMAND desktop-file-validate "${PREFIX}/share/applications/${id}.desktop"
                 RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
