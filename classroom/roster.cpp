@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString NameColumn = QStringLiteral("name");
-const QString SecretColumn = QStringLiteral("secret");
-
 // A row of the file as libcsv reads it, with the line it begins on.
 struct CsvRow
 {

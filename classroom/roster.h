@@ -15,6 +15,10 @@ struct Student
     int line = 0;
 };
 
+// The columns a roster must have, as its header and its refusals name them.
+inline const QString NameColumn = QStringLiteral("name");
+inline const QString SecretColumn = QStringLiteral("secret");
+
 // The most students a roster may name: a class, or a school year's, not a
 // task for hours of printing.
 constexpr int MaxStudents = 500;

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString SecretColumn = QStringLiteral("secret");
-
 MonoRaster secretMessage(const Student &student, const TextLayout &layout)
 {
     const FittedText fitted = fitText(student.secret, layout);

@@ -53,13 +53,15 @@ int classCommand(const QStringList &arguments)
                                                                                         "row and the student: 001-Anna.png."), QStringLiteral("DIR")});
     if (!command.parse(arguments, 1, 1))
         return 0;
-    const ClassRequest request = classRequest(command, [&](const QList<Student> &students) { return keyFiles(command, students); });
+    const ClassRequest request = classRequest(command);
+    const QStringList keys = keyFiles(command, request.students);
+    checkClassOutputs(command, request, keys);
     const QList<StudentPair> pairs = classPairs(request);
     const SheetOptions &options = request.sheets.options;
     const SheetSet sheets = classSheetsLaidOut([&] { return classSheets(pairs, options, QDate::currentDate()); });
     writeSheetFiles(command, request.sheets, sheets);
-    if (command.isSet(KeysOption))
-        writeKeys(command, keyFiles(command, request.students), pairs, sheets.layout.pixelMm);
+    if (!keys.isEmpty())
+        writeKeys(command, keys, pairs, sheets.layout.pixelMm);
     say(QCoreApplication::translate("classcommand", "sheets of %1 pairs of films, each with a key of its own").arg(pairs.size()));
     return 0;
 }

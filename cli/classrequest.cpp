@@ -24,7 +24,18 @@ void addClassOptions(Command &command)
                                 QStringLiteral("MM"), QStringLiteral("0")});
 }
 
-ClassRequest classRequest(const Command &command, const std::function<QStringList(const QList<Student> &)> &extra)
+// What `read` returns, its faults in the roster named as the roster's file's.
+template<typename Read>
+auto fromRoster(const QString &roster, Read read)
+{
+    try {
+        return read();
+    } catch (const RosterError &error) {
+        throw FileError(roster, QString::fromStdString(error.what()));
+    }
+}
+
+ClassRequest classRequest(const Command &command)
 {
     ClassRequest request;
     request.roster = command.positional().constFirst();
@@ -35,27 +46,21 @@ ClassRequest classRequest(const Command &command, const std::function<QStringLis
         throw UsageError(QCoreApplication::translate("classrequest", "--dpi means nothing for a PDF"));
     request.sheets.options.pixelMm = command.pixelMm();
     request.sheets.options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
-    try {
-        request.students = parseRoster(readWholeFile(request.roster, LargestRoster));
-    } catch (const RosterError &error) {
-        throw FileError(request.roster, QString::fromStdString(error.what()));
-    }
-    QStringList outputs{request.sheets.output};
-    if (extra)
-        outputs << extra(request.students);
+    request.students = fromRoster(request.roster, [&] { return parseRoster(readWholeFile(request.roster, LargestRoster)); });
+    checkClassOutputs(command, request, {request.sheets.output});
+    return request;
+}
+
+void checkClassOutputs(const Command &command, const ClassRequest &request, const QStringList &outputs)
+{
     for (const QString &file : outputs)
         checkNotAnInput(file, {request.roster});
     command.checkNewOutputs(outputs);
-    return request;
 }
 
 QList<StudentPair> classPairs(const ClassRequest &request)
 {
-    try {
-        return studentPairs(request.students);
-    } catch (const RosterError &error) {
-        throw FileError(request.roster, QString::fromStdString(error.what()));
-    }
+    return fromRoster(request.roster, [&] { return studentPairs(request.students); });
 }
 
 SheetSet classSheetsLaidOut(const std::function<SheetSet()> &make)

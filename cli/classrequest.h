@@ -22,11 +22,12 @@ struct ClassRequest
     SheetRequest sheets;
 };
 
-// Reads the roster and refuses, before any work, outputs that would replace
-// it or, without --force, any file: the PDF and the `extra` files, which
-// come from the students. Throws UsageError and FileError.
-ClassRequest classRequest(const Command &command,
-                          const std::function<QStringList(const QList<Student> &)> &extra = {});
+// Reads the roster and refuses, before any work, a PDF that would replace
+// it or, without --force, any file. Throws UsageError and FileError.
+ClassRequest classRequest(const Command &command);
+
+// Refuses, before any work, more outputs as the PDF is refused.
+void checkClassOutputs(const Command &command, const ClassRequest &request, const QStringList &outputs);
 
 // Every student's pair, the roster's faults named as the roster's.
 QList<StudentPair> classPairs(const ClassRequest &request);
