@@ -23,6 +23,6 @@ int matchCommand(const QStringList &arguments)
     const SheetOptions &options = request.sheets.options;
     writeSheetFiles(command, request.sheets,
                     classSheetsLaidOut([&] { return matchSheets(pairs, activity, options, QDate::currentDate()); }));
-    say(QCoreApplication::translate("matchcommand", "the matching activity for %1 pairs of films, and the teacher's page last").arg(pairs.size()));
+    say(QCoreApplication::translate("matchcommand", "the matching activity for %1 pairs of films, and the teacher's pages last").arg(pairs.size()));
     return 0;
 }

@@ -558,8 +558,8 @@ Unterbefehle (jeder hat --help):
         <translation>Schreibt das Folien-Zuordnungsspiel für eine Klassenliste: das Folienpaar jeder Person, jedes mit eigenem Schlüssel, jede Folie nur mit einem zufälligen Code beschriftet und die Seiten gemischt, sodass die Schülerinnen und Schüler ihre Partner durch Aufeinanderlegen finden. Die letzten Seiten, für die Lehrkraft, nennen, welche Codes zusammengehören, und jedes Geheimnis.</translation>
     </message>
     <message>
-        <source>the matching activity for %1 pairs of films, and the teacher&apos;s page last</source>
-        <translation>das Zuordnungsspiel für %1 Folienpaare, und zuletzt die Seite für die Lehrkraft</translation>
+        <source>the matching activity for %1 pairs of films, and the teacher&apos;s pages last</source>
+        <translation>das Zuordnungsspiel für %1 Folienpaare, und zuletzt die Seiten für die Lehrkraft</translation>
     </message>
 </context>
 <context>
