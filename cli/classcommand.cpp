@@ -6,6 +6,7 @@
 #include "fileerror.h"
 #include "keyfilenames.h"
 #include "sharefile.h"
+#include "sheetfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,15 +28,28 @@ QStringList keyFiles(const Command &command, const QList<Student> &students)
     return files;
 }
 
-void writeKeys(const Command &command, const QStringList &files, const QList<StudentPair> &pairs, double pixelMm)
+// Makes the folder for the keys where it is missing, before any file is written.
+void makeKeyFolder(const Command &command)
 {
+    if (!command.isSet(KeysOption))
+        return;
     const QString folder = command.value(KeysOption);
     if (!QDir().mkpath(folder))
-        throw FileError(folder, QFileInfo(folder).exists() ? QCoreApplication::translate("classcommand", "it is no folder") : QCoreApplication::translate("classcommand", "the folder cannot be made"));
-    QList<QPair<QString, ShareFile>> keys;
-    for (int index = 0; index < pairs.size(); ++index)
-        keys.append({files[index], {pairs[index].key, ShareKind::Key, pixelMm}});
-    writeShareFiles(keys, command.existing());
+        throw FileError(folder, QFileInfo(folder).exists() ? QCoreApplication::translate("classcommand", "it is no folder")
+                                                           : QCoreApplication::translate("classcommand", "the folder cannot be made"));
+    if (!QFileInfo(folder).isWritable())
+        throw FileError(folder, QCoreApplication::translate("classcommand", "the folder cannot be written to"));
+}
+
+// The PDF and every key file, all of them or none.
+void writeClass(const Command &command, const QString &pdf, const SheetSet &sheets, const QStringList &keys,
+                const QList<StudentPair> &pairs)
+{
+    OutputFiles files(QStringList{pdf} + keys, command.existing());
+    writeSheetsPdf(files, 0, sheets);
+    for (int index = 0; index < keys.size(); ++index)
+        writeShareFile(files, index + 1, {pairs[index].key, ShareKind::Key, sheets.layout.pixelMm});
+    files.commit();
 }
 
 } // namespace
@@ -59,9 +73,8 @@ int classCommand(const QStringList &arguments)
     const QList<StudentPair> pairs = classPairs(request);
     const SheetOptions &options = request.sheets.options;
     const SheetSet sheets = classSheetsLaidOut([&] { return classSheets(pairs, options, QDate::currentDate()); });
-    writeSheetFiles(command, request.sheets, sheets);
-    if (!keys.isEmpty())
-        writeKeys(command, keys, pairs, sheets.layout.pixelMm);
+    makeKeyFolder(command);
+    writeClass(command, request.sheets.output, sheets, keys, pairs);
     say(QCoreApplication::translate("classcommand", "sheets of %1 pairs of films, each with a key of its own").arg(pairs.size()));
     return 0;
 }

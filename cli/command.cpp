@@ -75,6 +75,9 @@ QString Command::output(const QStringList &extensions) const
 
 void Command::checkNewOutputs(const QStringList &files, const QString &why) const
 {
+    for (const QString &file : files)
+        if (QFileInfo(file).isDir())
+            throw FileError(file, QCoreApplication::translate("command", "it is a folder; give the name of a file to write"));
     if (isSet(QStringLiteral("force")))
         return;
     for (const QString &file : files)

@@ -72,8 +72,10 @@ int main(int argc, char *argv[])
 {
     // Reading a photo loads OpenCV, which takes longer to start than the
     // other subcommands take for their work: it runs in a program of its own.
-    if (argc > 1 && std::strcmp(argv[1], "scan") == 0)
-        return scanInItsOwnProcess(argv);
-    const bool drawsNothing = argc > 1 && std::set<std::string>{"key", "stack", "reveal"}.count(argv[1]) > 0;
+    // "--" may come before the subcommand, as before any file names.
+    const int at = argc > 1 && std::strcmp(argv[1], "--") == 0 ? 2 : 1;
+    if (argc > at && std::strcmp(argv[at], "scan") == 0)
+        return scanInItsOwnProcess(argv + at + 1);
+    const bool drawsNothing = argc > at && std::set<std::string>{"key", "stack", "reveal"}.count(argv[at]) > 0;
     return commandMain(argc, argv, drawsNothing, run);
 }

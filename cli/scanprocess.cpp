@@ -23,11 +23,11 @@ std::filesystem::path scanProgram()
 
 } // namespace
 
-int scanInItsOwnProcess(char *argv[])
+int scanInItsOwnProcess(char *scanArguments[])
 {
     const std::filesystem::path program = scanProgram();
     std::vector<char *> arguments{const_cast<char *>(program.c_str())};
-    for (char **argument = argv + 2; *argument; ++argument)
+    for (char **argument = scanArguments; *argument; ++argument)
         arguments.push_back(*argument);
     arguments.push_back(nullptr);
     execv(program.c_str(), arguments.data());

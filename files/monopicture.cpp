@@ -38,24 +38,29 @@ bool isBmp(const QString &path)
 
 } // namespace
 
+void writeMonoPicture(OutputFiles &files, int index, const MonoPicture &picture)
+{
+    if (picture.secret)
+        files.keepPrivate(index);
+    const int dotsPerMetre = int(std::lround(MillimetresPerMetre / picture.pixelMm));
+    if (isBmp(files.path(index))) {
+        QImageWriter writer(&files[index], "bmp");
+        if (!writer.write(monoImage(*picture.pixels, dotsPerMetre)))
+            files.fail(index, writer.errorString());
+        return;
+    }
+    try {
+        writeOneBitPng(files[index], *picture.pixels, dotsPerMetre, picture.texts);
+    } catch (const std::runtime_error &error) {
+        files.fail(index, QString::fromUtf8(error.what()));
+    }
+}
+
 void writeMonoPictures(const QStringList &paths, const QList<MonoPicture> &pictures, Existing existing)
 {
     OutputFiles files(paths, existing);
-    for (int index = 0; index < paths.size(); ++index) {
-        const MonoPicture &picture = pictures[index];
-        const int dotsPerMetre = int(std::lround(MillimetresPerMetre / picture.pixelMm));
-        if (isBmp(paths[index])) {
-            QImageWriter writer(&files[index], "bmp");
-            if (!writer.write(monoImage(*picture.pixels, dotsPerMetre)))
-                files.fail(index, writer.errorString());
-            continue;
-        }
-        try {
-            writeOneBitPng(files[index], *picture.pixels, dotsPerMetre, picture.texts);
-        } catch (const std::runtime_error &error) {
-            files.fail(index, QString::fromUtf8(error.what()));
-        }
-    }
+    for (int index = 0; index < paths.size(); ++index)
+        writeMonoPicture(files, index, pictures[index]);
     files.commit();
 }
 

@@ -238,9 +238,11 @@ QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
             {SetFingerprintKey, film.set}};
 }
 
+// A key share is written readable by its owner alone: whoever reads it
+// reads every secret encoded with it.
 MonoPicture sharePicture(const ShareFile &share)
 {
-    return {&share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, shareTexts(share)};
+    return {&share.pixels, share.pixelMm > 0 ? share.pixelMm : DefaultPixelMm, shareTexts(share), share.kind == ShareKind::Key};
 }
 
 } // namespace
@@ -295,6 +297,11 @@ void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing ex
         pictures << sharePicture(share);
     }
     writeMonoPictures(paths, pictures, existing);
+}
+
+void writeShareFile(OutputFiles &files, int index, const ShareFile &share)
+{
+    writeMonoPicture(files, index, sharePicture(share));
 }
 
 void writeShareFile(const QString &path, const ShareFile &share, Existing existing)

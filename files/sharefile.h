@@ -61,7 +61,9 @@ ShareFile readShareFile(const QString &path);
 // share 2.
 ShareFile readKeyShareFile(const QString &path);
 
-// Writes a share so, with its kind and its pixel size.
+// Writes a share so, with its kind and its pixel size, a key share readable
+// by its owner alone.
+void writeShareFile(OutputFiles &files, int index, const ShareFile &share);
 void writeShareFile(const QString &path, const ShareFile &share, Existing existing = Existing::Keep);
 // Writes shares together: if one cannot be written, none is replaced.
 void writeShareFiles(const QList<QPair<QString, ShareFile>> &shares, Existing existing = Existing::Keep);

@@ -4,6 +4,7 @@
 #include "fingerprint.h"
 #include "outputfiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -90,20 +91,23 @@ QStringList sheetFiles(const QString &path, int pages)
 void writeSheetsPdf(const QString &path, const SheetSet &sheets, Existing existing)
 {
     OutputFiles outputs({path}, existing);
-    {
-        QPdfWriter writer(&outputs[0]);
-        writer.setResolution(VectorDpi);
-        writer.setPageLayout(sheets.layout.pageLayout());
-        writer.setCreator(QStringLiteral("Velunor"));
-        writer.setTitle(QCoreApplication::translate("Sheet", "Velunor share sheets"));
-        QPainter painter(&writer);
-        for (int index = 0; index < sheets.pages.size(); ++index) {
-            if (index > 0)
-                writer.newPage();
-            draw(painter, sheets, index);
-        }
-    }
+    writeSheetsPdf(outputs, 0, sheets);
     outputs.commit();
+}
+
+void writeSheetsPdf(OutputFiles &files, int index, const SheetSet &sheets)
+{
+    QPdfWriter writer(&files[index]);
+    writer.setResolution(VectorDpi);
+    writer.setPageLayout(sheets.layout.pageLayout());
+    writer.setCreator(QStringLiteral("Velunor"));
+    writer.setTitle(QCoreApplication::translate("Sheet", "Velunor share sheets"));
+    QPainter painter(&writer);
+    for (int page = 0; page < sheets.pages.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        draw(painter, sheets, page);
+    }
 }
 
 void writeSheetsSvg(const QString &path, const SheetSet &sheets, Existing existing)
@@ -139,9 +143,14 @@ void writeSheetsPng(const QString &path, const SheetSet &sheets, int dpi, Existi
             QPainter painter(&image);
             draw(painter, sheets, index);
         }
-        QImageWriter writer(&outputs[index], "png");
+        // Encoded in memory: the PNG writer's library prints its own line
+        // where a write to the file fails, and then forgets the reason.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImageWriter writer(&png, "png");
         if (!writer.write(image))
             outputs.fail(index, writer.errorString());
+        outputs[index].write(png.data());
     }
     outputs.commit();
 }

@@ -38,6 +38,8 @@ SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, 
 // PDF holds every page; SVG and PNG write one file a page, numbered as
 // numberedFiles numbers them when there are several.
 void writeSheetsPdf(const QString &path, const SheetSet &sheets, Existing existing);
+// Writes the PDF as file `index` of a group.
+void writeSheetsPdf(OutputFiles &files, int index, const SheetSet &sheets);
 void writeSheetsSvg(const QString &path, const SheetSet &sheets, Existing existing);
 void writeSheetsPng(const QString &path, const SheetSet &sheets, int dpi, Existing existing);
 

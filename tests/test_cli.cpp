@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +60,8 @@ private slots:
     void forceReplacesWithANewFile_data();
     void forceReplacesWithANewFile();
     void printWarnsOfPixelsTonerFills();
+    void keysAreTheirOwnersAlone_data();
+    void keysAreTheirOwnersAlone();
 
 private:
     Run shares(const QStringList &arguments);
@@ -325,9 +328,9 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("print onto a file") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "key.pdf"} << 1
                                       << "key.pdf: it exists" << "key.pdf";
     QTest::newRow("print onto a folder") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png"} << 1
-                                        << "page-1.png: it exists" << "page-1.png";
+                                        << "page-2.png: it is a folder; give the name of a file to write" << "page-1.png";
     QTest::newRow("print onto a folder, forced") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png", "--force"}
-                                                << 1 << "page-2.png: it cannot be written: it is a folder" << "page-1.png";
+                                                << 1 << "page-2.png: it is a folder; give the name of a file to write" << "page-1.png";
     QTest::newRow("a key as JPEG") << QStringList{"key", "-o", "k.jpg"} << 2 << "the output k.jpg must end in .png or .bmp" << "k.jpg";
     QTest::newRow("share 2 as text") << QStringList{"encode", "--text", "x", "-o", "s.txt"} << 2 << "the output s.txt must end in .png or .bmp" << "s.txt";
     QTest::newRow("no extension") << QStringList{"reveal", "key.png", "share2.png", "-o", "secret"} << 2
@@ -435,6 +438,10 @@ void TestCli::helpAndVersion()
     // Qt's own options mean nothing here: a text may start with a dash.
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "-reverse", "-o", "dash.png"}).status, 0);
 
+    // "--" ends the options before a subcommand too, scan's as the others'.
+    for (const char *subcommand : {"key", "scan"})
+        QVERIFY(shares({"--", subcommand, "--help"}).out.startsWith(QStringLiteral("Usage: velunor-shares ") + subcommand));
+
     const Run version = shares({"--version"});
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("velunor-shares "));
@@ -462,6 +469,46 @@ void TestCli::forceReplacesWithANewFile()
     QCOMPARE(shares(arguments + QStringList{"-o", output, "--force"}).status, 0);
     QCOMPARE(bytesOf(path("old-" + output)), "old");
     QVERIFY(bytesOf(path(output)).size() > 100);
+}
+
+void TestCli::keysAreTheirOwnersAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("before"); // the mode of the file it replaces; 0 where none is
+    QTest::addColumn<int>("mode");
+    writeBytes(path("one.csv"), "name,secret\nAnna,Hallo\n");
+    const QStringList key{"key", "-o", "mode-key.png", "--force"};
+    QTest::newRow("a key, whatever the umask") << key << 0 << "mode-key.png" << 0 << 0600;
+    QTest::newRow("a key as BMP") << QStringList{"key", "-o", "mode-key.bmp"} << 022 << "mode-key.bmp" << 0 << 0600;
+    QTest::newRow("a key replaced keeps its mode") << key << 022 << "mode-key.png" << 0640 << 0640;
+    QTest::newRow("a class's keys") << QStringList{"class", "one.csv", "--keys", "mode-keys", "-o", "mode-class.pdf"} << 002
+                                    << "mode-keys/001-Anna.png" << 0 << 0600;
+    QTest::newRow("a class's sheets follow the umask") << QStringList{"class", "one.csv", "-o", "mode-class.pdf", "--force"} << 002
+                                                       << "mode-class.pdf" << 0 << 0664;
+    QTest::newRow("a share 2 follows the umask") << QStringList{"encode", "--key", "key.png", "--text", "x", "-o", "mode-share2.png"} << 027
+                                                 << "mode-share2.png" << 0 << 0640;
+}
+
+// Whoever reads a key share reads every secret encoded with it.
+void TestCli::keysAreTheirOwnersAlone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, umask);
+    QFETCH(QString, file);
+    QFETCH(int, before);
+    QFETCH(int, mode);
+    QFile::remove(path(file));
+    if (before) {
+        writeBytes(path(file), "old");
+        QCOMPARE(::chmod(qPrintable(path(file)), mode_t(before)), 0);
+    }
+    const Run run = runShares(folder.path(), arguments, [umask] { ::umask(mode_t(umask)); });
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    struct stat status{};
+    QCOMPARE(::stat(qPrintable(path(file)), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
 }
 
 void TestCli::filmsSayWhatTheyShow_data()

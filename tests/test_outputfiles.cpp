@@ -86,7 +86,7 @@ void TestOutputFiles::aFailedGroupLeavesEveryOldFile_data()
     QTest::addColumn<int>("existing");
     QTest::addColumn<QString>("why");
     QTest::newRow("the second exists") << int(Existing::Keep) << "bild2.png: it exists";
-    QTest::newRow("the second is a folder") << int(Existing::Replace) << "bild2.png: it cannot be written: it is a folder";
+    QTest::newRow("the second is a folder") << int(Existing::Replace) << "bild2.png: it is a folder; none of the 2 files was written";
 }
 
 // bild1.png is put in place first; when bild2.png then fails, bild1.png

@@ -599,7 +599,7 @@ void TestWindow::ctrlSSavesBothSharesAsShown()
     seen = {};
     answerNextBox(&seen, {QMessageBox::Yes, QMessageBox::Ok}); // bild2.png "exists"; then the failure
     QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY2(seen.text.contains("bild2.png: it cannot be written"), qPrintable(seen.text));
+    QVERIFY2(seen.text.contains("bild2.png: it is a folder; none of the 2 files was written"), qPrintable(seen.text));
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(!QFileInfo::exists(QDir(blocked.path()).filePath(QStringLiteral("bild1.png"))));
 }
@@ -627,6 +627,9 @@ void TestWindow::savedSharesKeepTheKeysPixelSize()
     QVERIFY2(seen.text.startsWith("Saved"), qPrintable(seen.text));
     QCOMPARE(readShareFile(folder.filePath("bild1.png")).pixelMm, savedMm);
     QCOMPARE(readShareFile(folder.filePath("bild2.png")).pixelMm, savedMm);
+    // The key share is its owner's alone.
+    QCOMPARE(QFile::permissions(folder.filePath("bild1.png")) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestWindow::shareOfAnEarlierTextIsNeverGivenOut_data()

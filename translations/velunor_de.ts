@@ -194,6 +194,10 @@
         <source>sheets of %1 pairs of films, each with a key of its own</source>
         <translation>Druckbögen von %1 Folienpaaren, jedes mit eigenem Schlüssel</translation>
     </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>in den Ordner lässt sich nicht schreiben</translation>
+    </message>
 </context>
 <context>
     <name>classrequest</name>
@@ -283,6 +287,10 @@
     <message>
         <source>warning: %1</source>
         <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder; give the name of a file to write</source>
+        <translation>das ist ein Ordner; geben Sie den Namen einer Datei an</translation>
     </message>
 </context>
 <context>
@@ -586,6 +594,14 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>it cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; es wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>%1; none of the %2 files was written</source>
+        <translation>%1; keine der %2 Dateien wurde gespeichert</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,10 @@
 
 void printSheets(QPrinter &printer, const SheetSet &sheets)
 {
+    // Printing to a file writes it as velunor-shares does, whole or not at
+    // all: a full disk is told, and the file there before is kept.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return writeSheetsPdf(printer.outputFileName(), sheets, Existing::Replace);
     printer.setFullPage(true);
     printer.setPageLayout(sheets.layout.pageLayout());
     QPainter painter;
