@@ -164,6 +164,8 @@ void TestClass::badRostersAreRefusedBeforeAnythingIsWritten_data()
     QTest::newRow("a column twice") << QByteArray("name,secret,Name\nAnna,Hallo,Ben\n") << "line 1: the header names the column name twice";
     QTest::newRow("an empty name, after a quoted line break")
         << QByteArray("name,secret\nAnna,\"Hal\nlo\"\n  ,Welt\n") << "line 4, column name: the name is empty";
+    QTest::newRow("an empty secret after a name over two lines")
+        << QByteArray("name,secret\n\"Anna\nMaria\",\n") << "line 2, column secret: the secret is empty";
     QTest::newRow("an empty secret") << QByteArray("name,secret\nAnna,\"\"\n") << "line 2, column secret: the secret is empty";
     QTest::newRow("a secret of blanks only") << QByteArray("name,secret\nAnna,\"\xC2\xA0\xE2\x80\x83\"\n")
                                              << "line 2, column secret: the secret is empty";

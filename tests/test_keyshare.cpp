@@ -2,10 +2,57 @@
 #include "keyshare.h"
 #include "storedform.h"
 #include "patterns.h"
+#include "deal.h"
+#include "keygenerator.h"
+#include "scheme.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
+#include <cstdlib>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The raster's words, row by row.
+QByteArray wordsOf(const MonoRaster &raster)
+{
+    QByteArray bytes;
+    for (int y = 0; y < raster.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(raster.row(y)), raster.wordsPerRow() * qsizetype(sizeof(quint64)));
+    return bytes;
+}
+
+// What `draw` gives in a copy of this process made by fork, and what it
+// gives here after it: a generator in the process's memory, seeded once,
+// is copied with it and gives both the same.
+std::pair<QByteArray, QByteArray> drawnTwiceFromOneState(const std::function<MonoRaster()> &draw)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        qFatal("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray bytes = wordsOf(draw());
+        const bool written = write(ends[1], bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+        _exit(written ? 0 : 1);
+    }
+    close(ends[1]);
+    const QByteArray here = wordsOf(draw());
+    QByteArray there(here.size(), Qt::Uninitialized);
+    qsizetype got = 0;
+    for (ssize_t n = 1; got < there.size() && n > 0; got += n)
+        n = read(ends[0], there.data() + got, std::size_t(there.size() - got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {here, there};
+}
+
+} // namespace
 
 class TestKeyShare : public QObject
 {
@@ -19,6 +66,7 @@ private slots:
     void rejectsCorruptStoredForm_data();
     void rejectsCorruptStoredForm();
     void copyIsIndependentOfItsSource();
+    void keysAndFilmsAreDrawnFromTheSystem();
 
 private:
     static QByteArray shippedBytes();
@@ -154,6 +202,27 @@ void TestKeyShare::copyIsIndependentOfItsSource()
         copy.setPixel(x, 7, copy.isBlack(x, 7) ? MonoRaster::White : MonoRaster::Black);
     QVERIFY(copy != source);
     QCOMPARE(source, before);
+}
+
+// Keys and films are drawn from the system's source, whose next bits
+// nothing in the program foretells: two processes from one never draw the
+// same key. Any generator that a program can seed would, as would one seeded
+// from the system once and then run on, since what it gave for one key
+// foretells the next.
+void TestKeyShare::keysAndFilmsAreDrawnFromTheSystem()
+{
+    QRandomGenerator::global()->generate(); // seeded now, before the copy
+    std::srand(20);
+    MonoRaster secret(200, 100);
+    secret.setPixel(5, 5, MonoRaster::Black);
+    const std::function<MonoRaster()> draws[] = {[] { return newKeyShare(400, 200); },
+                                                 [&] { return dealFilms(thresholdScheme(2, 2), secret).front(); }};
+    for (const auto &draw : draws) {
+        draw(); // as a class draws key after key
+        const auto [here, there] = drawnTwiceFromOneState(draw);
+        QCOMPARE(there.size(), here.size());
+        QVERIFY(here != there);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKeyShare)

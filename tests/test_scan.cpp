@@ -344,6 +344,22 @@ void TestScan::unreadablePhotoWritesNothing_data()
                 cv::Size(int(layout.share.width() / 2 * third * PageDotsPerMm), int(layout.share.height() / 2 * third * PageDotsPerMm)), 0, 0,
                 360, cv::Scalar(255), cv::FILLED);
     QTest::newRow("glare over a third of the share") << takePhoto(glare, PageDotsPerMm, Shot(), "glare") << "broken, more than 10 %";
+    // A film whose border, which a key and its shares 2 have alike, differs
+    // from the key's in a quarter of its pixels is of another key: a quarter
+    // of the border's blocks turned to their other diagonal, every block still whole.
+    cv::Mat otherBorder = printedPage(Share2);
+    const int blocksWide = 200, blocksHigh = 100, ring = 3;
+    const cv::Point shareAt(int(std::lround(layout.share.left() * PageDotsPerMm)), int(std::lround(layout.share.top() * PageDotsPerMm)));
+    for (int by = 0; by < blocksHigh; ++by)
+        for (int bx = 0; bx < blocksWide; ++bx) {
+            const bool inBorder = bx < ring || by < ring || bx >= blocksWide - ring || by >= blocksHigh - ring;
+            if (inBorder && (bx * 7 + by * 13) % 4 == 0) {
+                const cv::Mat block = otherBorder(cv::Rect(shareAt + cv::Point(bx * 8, by * 8), cv::Size(8, 8)));
+                cv::bitwise_not(block, block);
+            }
+        }
+    QTest::newRow("a quarter of the border another key's") << takePhoto(otherBorder, PageDotsPerMm, Shot(), "other-border")
+                                                           << "not of the pair";
     // Refused from its header, before a hundred thousand rows are decoded.
     QFile huge(path("huge.png"));
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write(declaredPng(100000, 100000)) > 0);

@@ -87,6 +87,14 @@ QByteArray handMadeBmp(const MonoRaster &share, int bitsPerPixel, bool topDown)
 QImage withPixel(const MonoRaster &share, QImage::Format format, int x, QRgba64 colour)
 {
     QImage image(share.width(), share.height(), format);
+    if (format == QImage::Format_Indexed8) { // a palette of white, black and the colour, which a PNG keeps with its tRNS
+        image.setColorTable({qRgb(0xFF, 0xFF, 0xFF), qRgb(0, 0, 0), colour.toArgb32()});
+        for (int y = 0; y < share.height(); ++y)
+            for (int x = 0; x < share.width(); ++x)
+                image.setPixel(x, y, share.isBlack(x, y) ? 1 : 0);
+        image.setPixel(x, 0, 2);
+        return image;
+    }
     for (int y = 0; y < share.height(); ++y)
         for (int x = 0; x < share.width(); ++x)
             image.setPixelColor(x, y, share.isBlack(x, y) ? Qt::black : Qt::white);
@@ -317,6 +325,10 @@ void TestShareFile::pixelsCountAtTheirOwnDepthAndOpacity_data()
     QTest::newRow("16-bit colour: blue 65534") << QImage::Format_RGBX64 << rgba(0xFFFF, 0xFFFF, 65534, 0xFFFF) << false << strange;
     QTest::newRow("16-bit colour: alpha 65534") << QImage::Format_RGBA64 << rgba(0, 0, 0, 65534) << true << transparent;
     QTest::newRow("16-bit colour: opaque black") << QImage::Format_RGBA64 << rgba(0, 0, 0, 0xFFFF) << true << QString();
+    QTest::newRow("palette: opaque black") << QImage::Format_Indexed8 << rgba(0, 0, 0, 0xFFFF) << true << QString();
+    QTest::newRow("palette: half transparent black") << QImage::Format_Indexed8 << rgba(0, 0, 0, 0x8080) << true << transparent;
+    QTest::newRow("palette: blue") << QImage::Format_Indexed8 << rgba(0, 0, 0xFFFF, 0xFFFF) << true << strange;
+    QTest::newRow("palette: yellow") << QImage::Format_Indexed8 << rgba(0xFFFF, 0xFFFF, 0, 0xFFFF) << false << strange;
 }
 
 void TestShareFile::pixelsCountAtTheirOwnDepthAndOpacity()
