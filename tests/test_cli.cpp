@@ -60,6 +60,7 @@ private slots:
     void forceReplacesWithANewFile_data();
     void forceReplacesWithANewFile();
     void printWarnsOfPixelsTonerFills();
+    void revealedSecretsAreDeflatedFully();
     void keysAreTheirOwnersAlone_data();
     void keysAreTheirOwnersAlone();
 
@@ -469,6 +470,29 @@ void TestCli::forceReplacesWithANewFile()
     QCOMPARE(shares(arguments + QStringList{"-o", output, "--force"}).status, 0);
     QCOMPARE(bytesOf(path("old-" + output)), "old");
     QVERIFY(bytesOf(path(output)).size() > 100);
+}
+
+// A revealed secret is a picture of few distinct stretches of rows, which
+// deflate's full search finds: its pixel data is as small as zlib's best
+// makes the same rows.
+void TestCli::revealedSecretsAreDeflatedFully()
+{
+    QCOMPARE(shares({"key", "--size", "1600x800", "-o", "large-key.png"}).status, 0);
+    // Sixteen lines of text, each like the others in its letters.
+    QCOMPARE(shares({"encode", "--key", "large-key.png", "--text", QString("Kaffee wird zu Satz, und der Satz wird zu Kaffee. ").repeated(16),
+                     "-o", "dense-share2.png"}).status, 0);
+    QCOMPARE(shares({"reveal", "large-key.png", "dense-share2.png", "-o", "dense-secret.png"}).status, 0);
+    const QByteArray png = bytesOf(path("dense-secret.png"));
+    qsizetype pixelData = 0;
+    for (qsizetype at = 8; at + 8 <= png.size(); at += 12 + qFromBigEndian<quint32>(png.constData() + at))
+        if (png.mid(at + 4, 4) == "IDAT")
+            pixelData += qFromBigEndian<quint32>(png.constData() + at);
+    const QImage secret = QImage(path("dense-secret.png")).convertToFormat(QImage::Format_Mono);
+    QByteArray rows; // as a PNG holds them: a filter byte, then the row's bits
+    for (int y = 0; y < secret.height(); ++y)
+        rows += '\0' + QByteArray(reinterpret_cast<const char *>(secret.constScanLine(y)), (secret.width() + 7) / 8);
+    const qsizetype best = qCompress(rows, 9).size() - 4; // less qCompress's own length field
+    QVERIFY2(pixelData <= best * 11 / 10, qPrintable(QStringLiteral("%1 bytes, zlib's best %2").arg(pixelData).arg(best)));
 }
 
 void TestCli::keysAreTheirOwnersAlone_data()
