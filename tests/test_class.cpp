@@ -3,6 +3,7 @@
 // has them or refused naming the line and column, a PDF of every student's
 // pair whose stacks show their secret and no other, and the matching
 // activity whose teacher's page pairs the codes that stack.
+#include "matchactivity.h"
 #include "sharefile.h"
 #include "sharescommand.h"
 #include "sheet.h"
@@ -106,6 +107,7 @@ private slots:
     void everyPairStacksItsSecretAndNoOtherPairDoes();
     void keysAreWrittenWholeOrNotAtAll();
     void teachersPagePairsTheCodesThatStack();
+    void filmsLieInEveryOrderAlike();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -277,6 +279,7 @@ void TestClass::teachersPagePairsTheCodesThatStack()
     for (auto match = pair.globalMatch(answers); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
         partner[m.captured(1)] = m.captured(2);
+        QVERIFY2(texts[pageOfCode.value(m.captured(1))].contains("Bild 1"), qPrintable(m.captured(0))); // the key's code first
         QVERIFY(m.captured(3) != m.captured(4)); // the student's name, then the secret
     }
     QCOMPARE(partner.size(), 4);
@@ -287,6 +290,25 @@ void TestClass::teachersPagePairsTheCodesThatStack()
             QVERIFY2(share2 == key.value() ? showsASecret(black) : evenGrey(black),
                      qPrintable(QStringLiteral("%1 with %2: %3 wholly black").arg(key.key(), share2).arg(black)));
         }
+}
+
+// The films of two pairs lie in each of their 24 orders equally often: a
+// χ² test of 2 400 activities at a significance of one in a million. A
+// shuffle that draws from all places at every step favours some orders by
+// up to half again.
+void TestClass::filmsLieInEveryOrderAlike()
+{
+    constexpr int Films = 4, Orders = 24, Activities = 2400;
+    QMap<std::vector<int>, int> seen;
+    for (int i = 0; i < Activities; ++i)
+        ++seen[newMatchActivity(Films / 2).order];
+    QCOMPARE(seen.size(), Orders);
+    constexpr double expected = double(Activities) / Orders;
+    double chiSquare = 0;
+    for (const int count : std::as_const(seen))
+        chiSquare += (count - expected) * (count - expected) / expected;
+    constexpr double Critical = 71.2; // χ² of 23 degrees of freedom exceeded with probability 10⁻⁶
+    QVERIFY2(chiSquare < Critical, qPrintable(QString::number(chiSquare)));
 }
 
 QTEST_MAIN(TestClass)
