@@ -179,6 +179,8 @@ void TestClass::badRostersAreRefusedBeforeAnythingIsWritten_data()
         << "line 3, column secret: the secret does not fit: a share shows only its first ";
     QTest::newRow("Latin-1, not UTF-8") << QByteArray("name,secret\nJ\xFCrgen,Hallo\n")
                                         << "line 2, column name: its byte 1 (counted from 0), 0xfc, is not well-formed UTF-8";
+    QTest::newRow("an overlong slash") << QByteArray("name,secret\nAnna,a\xC0\xAF\n")
+                                       << "line 2, column secret: its byte 1 (counted from 0), 0xc0, is not well-formed UTF-8";
     QTest::newRow("a quote inside a field") << QByteArray("name,secret\nAnna,Hal\"lo\n")
                                             << "line 2: the quotes are not as CSV has them";
     QTest::newRow("a quote never closed") << QByteArray("name,secret\nAnna,Hallo\nBen,\"Welt\n") << "line 3: a quoted field is never closed";

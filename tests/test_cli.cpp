@@ -108,6 +108,12 @@ void TestCli::initTestCase()
     QCOMPARE(shares({"key", "-o", "tiny-key.png", "--size", "8x8"}).status, 0);
     QVERIFY(QFile::link(path("key.png"), path("link-to-key.png")));
     writeBytes(path("latin1.txt"), QByteArray("Gr\xf6\xdf" "e"));
+    // "/" and "/" again in longer forms than its one byte, a UTF-16
+    // surrogate, and a character past U+10FFFF: none is UTF-8.
+    writeBytes(path("overlong-2.txt"), QByteArray("a\xC0\xAF"));
+    writeBytes(path("overlong-3.txt"), QByteArray("a\xE0\x80\xAF"));
+    writeBytes(path("surrogate.txt"), QByteArray("a\xED\xA0\x80"));
+    writeBytes(path("past-unicode.txt"), QByteArray("a\xF4\x90\x80\x80"));
     writeBytes(path("page-1.png"), "the page printed before");
     QVERIFY(QDir(folder.path()).mkdir("page-2.png"));
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "set.png"}).status, 0);
@@ -360,6 +366,10 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("a Latin-1 text file") << QStringList{"encode", "--key", "key.png", "--text-file", "latin1.txt", "-o", "out.png"} << 1
                                         << "latin1.txt: it is not UTF-8 text: the character at byte 2 (counted from 0), which begins with 0xf6"
                                         << "out.png";
+    for (const auto &[file, lead] : {std::pair{"overlong-2.txt", "c0"}, {"overlong-3.txt", "e0"}, {"surrogate.txt", "ed"}, {"past-unicode.txt", "f4"}})
+        QTest::newRow(file) << QStringList{"encode", "--key", "key.png", "--text-file", file, "-o", "out.png"} << 1
+                            << QStringLiteral("%1: it is not UTF-8 text: the character at byte 1 (counted from 0), which begins with 0x%2").arg(file, lead)
+                            << "out.png";
     QTest::newRow("print: --text-size with --share2") << printWith({"--text-size", "30"}) << 2 << "--text-size means nothing with --share2" << "out.pdf";
     QTest::newRow("print: --dither with --share2") << printWith({"--dither", "ordered"}) << 2 << "--dither means nothing with --share2" << "out.pdf";
     QTest::newRow("--dither for a text") << QStringList{"encode", "--text", "x", "--dither", "ordered", "-o", "out.png"} << 2
