@@ -178,6 +178,7 @@ private slots:
     void pixelsCountAtTheirOwnDepthAndOpacity_data();
     void pixelsCountAtTheirOwnDepthAndOpacity();
     void stackAndRevealAtAnyOffset();
+    void contrastCountsTheBlocksCoveredWholly();
     void interlacedPngReads();
     void writtenPngsAreReadByQtAndPassPngcheck_data();
     void writtenPngsAreReadByQtAndPassPngcheck();
@@ -367,6 +368,35 @@ void TestShareFile::stackAndRevealAtAnyOffset()
     const MonoRaster secret = revealSecret(a, changed);
     QCOMPARE(secret.blackCount(), 1);
     QVERIFY(secret.isBlack(3, 4));
+}
+
+// The contrast, pixel by pixel: over the 2 × 2 blocks of a that b, shifted,
+// covers with all four of its pixels, the mean ink of the stack where a and
+// b differ less its mean where they are alike.
+void TestShareFile::contrastCountsTheBlocksCoveredWholly()
+{
+    const MonoRaster a = newKeyShare(140, 60);
+    MonoRaster b = a;
+    for (int y = 10; y < 30; ++y) // a secret of 20 × 40 pixels, whose blocks differ
+        for (int x = 20; x < 60; ++x)
+            b.setPixel(x, y, a.isBlack(x, y) ? MonoRaster::White : MonoRaster::Black);
+    for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(-3, -5), QPoint(5, -1), QPoint(-7, 3), QPoint(2, -2)}) {
+        double ink[2] = {0, 0}, blocks[2] = {0, 0}; // where alike, where different
+        for (int by = 0; by < a.height() / 2; ++by)
+            for (int bx = 0; bx < a.width() / 2; ++bx) {
+                const int left = 2 * bx - offset.x(), top = 2 * by - offset.y(); // the block's corner in b
+                if (left < 0 || top < 0 || left + 1 >= b.width() || top + 1 >= b.height())
+                    continue;
+                const bool differ = a.isBlack(2 * bx, 2 * by) != b.isBlack(2 * bx, 2 * by) || a.isBlack(2 * bx + 1, 2 * by) != b.isBlack(2 * bx + 1, 2 * by);
+                blocks[differ] += 1;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        ink[differ] += a.isBlack(2 * bx + dx, 2 * by + dy) || b.isBlack(left + dx, top + dy);
+            }
+        const double expected = ink[1] / (4 * blocks[1]) - ink[0] / (4 * blocks[0]);
+        QVERIFY2(qAbs(stackContrast(a, b, offset) - expected) < 1e-12,
+                 qPrintable(QStringLiteral("at (%1, %2): %3, not %4").arg(offset.x()).arg(offset.y()).arg(stackContrast(a, b, offset)).arg(expected)));
+    }
 }
 
 // Adam7 spreads a row's pixels over passes; a pixel put in the wrong pass
