@@ -32,12 +32,13 @@ constexpr int ScanDpi = 300;
 // The finer scan: printed at 1200 dpi, its black grown by two dots, as
 // much as above, then averaged down to 600 dpi.
 constexpr int FinerDpi = 1200;
-// The pages photographed: the key share's, share 2's, and share 2's grown
-// and scanned at 300 dpi and at 600 dpi.
+// The pages photographed: the key share's, share 2's, share 2's grown and
+// scanned at 300 dpi and at 600 dpi, and share 2's with specks of toner.
 const QString Key = QStringLiteral("page-1");
 const QString Share2 = QStringLiteral("page-2");
 const QString Scanned = QStringLiteral("scanned");
 const QString FineScanned = QStringLiteral("scanned at 600 dpi");
+const QString Specked = QStringLiteral("specked");
 // The camera looks at the share's centre from this far, in millimetres.
 constexpr double CameraMm = 300;
 // Each photo shows this much of the page and what lies around it beyond the targets.
@@ -120,6 +121,7 @@ private:
     QString path(const QString &name) const { return folder.filePath(name); }
     cv::Mat printedPage(const QString &which) const;
     cv::Mat grownScan(int dots = 1, int printDpi = FineDpi, int scanDpi = ScanDpi) const;
+    cv::Mat speckedPage() const;
     QString photoOf(const QString &page, const Shot &shot) const;
     QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const;
 
@@ -216,7 +218,27 @@ QString TestScan::photoOf(const QString &page, const Shot &shot) const
         return takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "photo");
     if (page == FineScanned)
         return takePhoto(grownScan(FinerDpi / FineDpi, FinerDpi, FineDpi), FineDpi / MmPerInch, shot, "photo");
+    if (page == Specked)
+        return takePhoto(speckedPage(), PageDotsPerMm, shot, "photo");
     return takePhoto(printedPage(page), PageDotsPerMm, shot, "photo");
+}
+
+// Share 2's page with a speck of toner, dark grey, on a white pixel of one
+// block in 33: such a block has three dark pixels, and the two darkest are
+// the ones printed black.
+cv::Mat TestScan::speckedPage() const
+{
+    cv::Mat page = printedPage(Share2);
+    const MonoRaster share = readShareFile(path("share2.png")).pixels;
+    const cv::Point shareAt(int(std::lround(layout.share.left() * PageDotsPerMm)), int(std::lround(layout.share.top() * PageDotsPerMm)));
+    for (int by = 0; by < share.height() / 2; ++by)
+        for (int bx = 0; bx < share.width() / 2; ++bx) {
+            if ((bx * 31 + by * 17) % 33 != 0)
+                continue;
+            const int x = 2 * bx + (share.isBlack(2 * bx, 2 * by) ? 1 : 0), y = 2 * by; // the top row's white pixel
+            page(cv::Rect(shareAt + cv::Point(x * 4, y * 4), cv::Size(4, 4))).setTo(cv::Scalar(90));
+        }
+    return page;
 }
 
 void TestScan::photoReadsBackThePrintedShare_data()
@@ -255,6 +277,7 @@ void TestScan::photoReadsBackThePrintedShare_data()
     shot = Shot();
     shot.gradient = true;
     QTest::newRow("share 2 lit to half across") << Share2 << shot;
+    QTest::newRow("share 2 with specks of toner") << Specked << Shot();
     shot = Shot();
     shot.clutter = true;
     shot.turnDegrees = -8;
