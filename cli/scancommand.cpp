@@ -3,6 +3,8 @@
 #include "command.h"
 #include "commands.h"
 #include "inputs.h"
+#include "keyreuse.h"
+#include "pagerole.h"
 #include "photo.h"
 #include "printmeasure.h"
 #include "scan.h"
@@ -128,6 +130,12 @@ int scanCommand(const QStringList &arguments)
             .arg(result.photoPixels, 0, 'f', 1));
     if (command.isSet(QStringLiteral("report")))
         say(printReport(photo, result, layout));
+    // Laid on a share 2, only the key's page shows the secret.
+    if (other.kind == ShareKind::Share2 && printedRole(photo.grey, result.shareToPhoto, layout) == SheetRole::Overlay)
+        say(QCoreApplication::translate("scancommand", "The photo shows a share 2, and %1 is another share 2 of the same key: %2 shows where their "
+                                                       "two secrets differ, not a secret.")
+                .arg(otherFile, output)
+            + keyReuseLeak());
 
     // A broken block is stored as the pattern its light fits better, so
     // that the film read is a share; the secret is revealed from it.

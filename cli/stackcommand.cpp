@@ -4,6 +4,7 @@
 #include "films.h"
 #include "fingerprint.h"
 #include "inputs.h"
+#include "keyreuse.h"
 #include "monopicture.h"
 #include "sharefile.h"
 #include "sharestack.h"
@@ -67,8 +68,7 @@ QString whatTheStackShows(const ShareFile &a, const ShareFile &b, QPoint offset)
     const QString hidden = hiddenPicture(a, b);
     QString line = QCoreApplication::translate("stackcommand", "Two shares of the key %1 hide %2: %3.").arg(key, hidden, howItShows(a, b, offset));
     if (a.kind == ShareKind::Share2 && b.kind == ShareKind::Share2)
-        line += QCoreApplication::translate("stackcommand", " Whoever has both reads that much without the key, and whoever knows one secret reads "
-                                                            "the other, so use a key for one secret only.");
+        line += keyReuseLeak();
     return line;
 }
 

@@ -116,6 +116,7 @@ private slots:
     void reportMeasuresThePrint();
     void reportNeedsAStatedResolution();
     void exifOrientationIsApplied();
+    void twoShares2ShowWhereTheirSecretsDiffer();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -136,6 +137,7 @@ void TestScan::initTestCase()
     QCOMPARE(shares({"key", "-o", "key.png"}), 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
     QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}), 0);
+    QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Tee", "-o", "other-share2.png"}), 0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
     for (const int dpi : {FineDpi, FinerDpi})
         QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(dpi), "--only", "share2", "-o",
@@ -312,6 +314,7 @@ void TestScan::photoReadsBackThePrintedShare()
     QVERIFY2(run.status == 0, qPrintable(run.err));
     qInfo("%s", qPrintable(run.out.trimmed()));
     QCOMPARE(run.out.contains("mirrored"), shot.mirrored);
+    QVERIFY(!run.out.contains("differ")); // a key's page and a share 2's are told apart
 
     const MonoRaster expected = readShareFile(printed).pixels;
     const MonoRaster read = readShareFile(path("read-film.png")).pixels;
@@ -474,6 +477,20 @@ void TestScan::exifOrientationIsApplied()
     const Run run = runShares(folder.path(), {"scan", "--with", path("share2.png"), path("phone.jpg"), "-o", "phone-secret.png", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(run.out.contains("the share lies upright"), qPrintable(run.out));
+}
+
+// Share 2's page read with another share 2 of its key: what the two show
+// is where their secrets differ, which is what reusing a key gives away.
+void TestScan::twoShares2ShowWhereTheirSecretsDiffer()
+{
+    Shot shot;
+    shot.turnDegrees = 160;
+    shot.noise = 8;
+    const Run run = runShares(folder.path(), {"scan", "--with", "other-share2.png", photoOf(Share2, shot), "-o", "difference.png"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("The photo shows a share 2, and other-share2.png is another share 2 of the same key: difference.png shows "
+                              "where their two secrets differ, not a secret. Whoever has both reads that much without the key"),
+             qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(TestScan)

@@ -934,6 +934,10 @@ Unterbefehle (jeder hat --help):
         <source>read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel</source>
         <translation>%1 Blöcke gelesen, %2 kaputt (%3 %); die Folie liegt %4 im Foto, %5 Fotopixel je Folienpixel</translation>
     </message>
+    <message>
+        <source>The photo shows a share 2, and %1 is another share 2 of the same key: %2 shows where their two secrets differ, not a secret.</source>
+        <translation>Das Foto zeigt eine Folie 2, und %1 ist eine andere Folie 2 desselben Schlüssels: %2 zeigt, wo sich ihre beiden Geheimnisse unterscheiden, kein Geheimnis.</translation>
+    </message>
 </context>
 <context>
     <name>scheme</name>
