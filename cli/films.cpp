@@ -37,6 +37,47 @@ std::vector<MonoRaster> pixelsOf(const Films &films)
     return pixels;
 }
 
+// The black pixels a block of the films' stack has, for a white and for a
+// black secret pixel, as their numbers say.
+std::vector<int> stackedWeights(const Films &films)
+{
+    const FilmOfSet &set = films.films.constFirst().film;
+    if (set.covered)
+        return films.films.size() == 1 ? std::vector<int>{2, 3} : std::vector<int>{3, 4};
+    const StackWeights weights = stackWeights(thresholdScheme(set.k, set.n), numbersFromZero(films));
+    return {weights.white, weights.black};
+}
+
+// Refuses films whose pixels are not those of the films their labels name,
+// such as a copy of one film labelled as another: two films of a set never
+// hold the same pixels, and films stack to the weights that their numbers
+// give. Either would otherwise stack to a secret that is wrong or blank.
+void checkPixelsAreAsLabelled(const Films &films)
+{
+    const QList<ShareFile> &all = films.films;
+    for (int i = 0; i < all.size(); ++i)
+        for (int j = i + 1; j < all.size(); ++j)
+            if (all[i].pixels == all[j].pixels)
+                throw FileError(films.names[j], QCoreApplication::translate("films", "it holds the same pixels as %1: it is not film %2 of the set "
+                                                                                      "but a copy of film %3")
+                                                    .arg(films.names[i]).arg(all[j].film.number).arg(all[i].film.number));
+    const std::vector<int> weights = stackedWeights(films);
+    const int side = blockSide(all.constFirst().film);
+    const std::optional<OddBlock> odd = blockOfOtherWeight(stackAligned(pixelsOf(films)), side, weights);
+    if (!odd)
+        return;
+    const QString given = weights[0] == weights[1] ? QString::number(weights[0])
+                                                   : QCoreApplication::translate("films", "%1 or %2").arg(weights[0]).arg(weights[1]);
+    throw std::runtime_error(QCoreApplication::translate("films", "%1 do not stack as the films their labels name: block (%2, %3) of their stack "
+                                                                  "has %4 of its %5 pixels black, where those films give %6; one of the "
+                                                                  "files is not the film its label says")
+                                 .arg(films.names.join(QStringLiteral(", ")))
+                                 .arg(odd->at.x()).arg(odd->at.y())
+                                 .arg(odd->weight).arg(side * side)
+                                 .arg(given)
+                                 .toStdString());
+}
+
 } // namespace
 
 bool anyFilm(const QList<ShareFile> &shares)
@@ -67,7 +108,9 @@ Films filmsOfOneSet(const QList<ShareFile> &shares, const QStringList &names)
                                       .arg(first.pixels.width()).arg(first.pixels.height()));
         seen << share.film.number;
     }
-    return {shares, names};
+    const Films films{shares, names};
+    checkPixelsAreAsLabelled(films);
+    return films;
 }
 
 QString filmsNamed(const Films &films)

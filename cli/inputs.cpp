@@ -82,6 +82,19 @@ MonoRaster ditheredPicture(const Command &command, const QString &file, const QS
 
 namespace {
 
+// The largest text size below `pixels` at which the message holds a line of
+// the text whole, found by halving, as a line fits at every smaller size
+// where it fits at one; 0 where it fits at none.
+int largestSizeOfALine(const QString &text, const QSize &messageSize, int pixels)
+{
+    int fits = 0, fitsNot = pixels;
+    while (fitsNot - fits > 1) {
+        const int size = (fits + fitsNot) / 2;
+        (fitText(text, textLayout(messageSize, size)).lines.isEmpty() ? fitsNot : fits) = size;
+    }
+    return fits;
+}
+
 MonoRaster textSecret(const Command &command, const QSize &messageSize, const QSize &share)
 {
     const QString text = command.isSet(TextOption) ? command.value(TextOption) : readTextFile(command.value(TextFileOption), MaxTextFileBytes);
@@ -90,10 +103,15 @@ MonoRaster textSecret(const Command &command, const QSize &messageSize, const QS
     const FittedText fitted = fitText(text, layout);
     if (fitted.whole || command.isSet(CutOption))
         return textMessage(fitted, layout);
+    const int largest = fitted.lines.isEmpty() ? largestSizeOfALine(text, messageSize, pixels) : 0;
+    if (fitted.lines.isEmpty() && largest == 0)
+        throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels holds no whole line of it "
+                                                                       "at any size; give a larger key")
+                                     .arg(share.width()).arg(share.height()).toStdString());
     if (fitted.lines.isEmpty())
-        throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; "
-                                                                       "give a smaller --text-size or a larger key")
-                                     .arg(share.width()).arg(share.height()).arg(pixels).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels holds no whole line of text "
+                                                                       "%3 pixels high; a line fits whole at --text-size %4 or smaller")
+                                     .arg(share.width()).arg(share.height()).arg(pixels).arg(largest).toStdString());
     throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters "
                                                                    "whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, "
                                                                    "a larger key, or --cut to cut it there")

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <bitset>
 #include <stdexcept>
 
@@ -23,6 +24,15 @@ quint64 pixelsAt(const quint64 *row, int x, int count)
     return pixels & ((quint64(1) << count) - 1);
 }
 
+// The black pixels of the side × side block (x, y) of the stack.
+int blockWeight(const MonoRaster &stack, int side, int x, int y)
+{
+    int black = 0;
+    for (int r = 0; r < side; ++r)
+        black += int(std::bitset<64>(pixelsAt(stack.row(side * y + r), side * x, side)).count());
+    return black;
+}
+
 // One pixel per side × side block of the stack, black where the block has
 // exactly `weight` black pixels.
 MonoRaster blocksOfWeight(const MonoRaster &stack, int side, int weight)
@@ -37,10 +47,7 @@ MonoRaster blocksOfWeight(const MonoRaster &stack, int side, int weight)
     MonoRaster secret = newRaster(QSize(stack.width() / side, stack.height() / side), "secret");
     for (int y = 0; y < secret.height(); ++y)
         for (int x = 0; x < secret.width(); ++x) {
-            int black = 0;
-            for (int r = 0; r < side; ++r)
-                black += int(std::bitset<64>(pixelsAt(stack.row(side * y + r), side * x, side)).count());
-            if (black == weight)
+            if (blockWeight(stack, side, x, y) == weight)
                 secret.setPixel(x, y, MonoRaster::Black);
         }
     return secret;
@@ -77,4 +84,15 @@ MonoRaster revealFilms(const Scheme &scheme, const std::vector<int> &numbers, co
 MonoRaster revealCoveredFilms(const MonoRaster &film1, const MonoRaster &film2)
 {
     return blocksOfWeight(stackOf({film1, film2}), CoveredSide, CoveredSide * CoveredSide);
+}
+
+std::optional<OddBlock> blockOfOtherWeight(const MonoRaster &stack, int side, const std::vector<int> &weights)
+{
+    for (int y = 0; y < stack.height() / side; ++y)
+        for (int x = 0; x < stack.width() / side; ++x) {
+            const int weight = blockWeight(stack, side, x, y);
+            if (std::find(weights.begin(), weights.end(), weight) == weights.end())
+                return OddBlock{QPoint(x, y), weight};
+        }
+    return std::nullopt;
 }

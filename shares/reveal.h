@@ -3,6 +3,8 @@
 
 #include "monoraster.h"
 
+#include <QPoint>
+#include <optional>
 #include <vector>
 
 struct Scheme;
@@ -19,3 +21,14 @@ MonoRaster revealFilms(const Scheme &scheme, const std::vector<int> &numbers, co
 // From the two films of dealCoveredFilms: black where the stack covers the
 // whole block.
 MonoRaster revealCoveredFilms(const MonoRaster &film1, const MonoRaster &film2);
+
+// The first side × side block of the stack, counted in blocks, whose number
+// of black pixels is none of `weights`, and that number; nothing where every
+// block's is one of them. Films that are what their labels say stack to the
+// weights that their scheme gives.
+struct OddBlock
+{
+    QPoint at;
+    int weight = 0;
+};
+std::optional<OddBlock> blockOfOtherWeight(const MonoRaster &stack, int side, const std::vector<int> &weights);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -61,6 +62,7 @@ private slots:
     void forceReplacesWithANewFile();
     void printWarnsOfPixelsTonerFills();
     void revealedSecretsAreDeflatedFully();
+    void textTooLargeNamesTheLargestSizeThatFits();
     void keysAreTheirOwnersAlone_data();
     void keysAreTheirOwnersAlone();
 
@@ -359,10 +361,10 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("a text longer than the share") << QStringList{"encode", "--key", "key.png", "--text", QString(Secret + ' ').repeated(9), "-o", "out.png"}
                                                  << 1 << "the text does not fit: a share of 400 × 200 pixels shows only its first" << "out.png";
     QTest::newRow("letters taller than the share") << QStringList{"encode", "--key", "key.png", "--text", "x", "--text-size", "200", "-o", "out.png"}
-                                                  << 1 << "the text does not fit: a share of 400 × 200 pixels holds no whole line of text 200 pixels high"
+                                                  << 1 << "the text does not fit: a share of 400 × 200 pixels holds no whole line of text 200 pixels high; a line fits whole at --text-size "
                                                   << "out.png";
     QTest::newRow("an 8 × 8 key") << QStringList{"encode", "--key", "tiny-key.png", "--text", "x", "-o", "out.png"} << 1
-                                 << "the text does not fit: a share of 8 × 8 pixels holds no whole line" << "out.png";
+                                 << "the text does not fit: a share of 8 × 8 pixels holds no whole line of it at any size; give a larger key" << "out.png";
     QTest::newRow("a Latin-1 text file") << QStringList{"encode", "--key", "key.png", "--text-file", "latin1.txt", "-o", "out.png"} << 1
                                         << "latin1.txt: it is not UTF-8 text: the character at byte 2 (counted from 0), which begins with 0xf6"
                                         << "out.png";
@@ -503,6 +505,17 @@ void TestCli::revealedSecretsAreDeflatedFully()
         rows += '\0' + QByteArray(reinterpret_cast<const char *>(secret.constScanLine(y)), (secret.width() + 7) / 8);
     const qsizetype best = qCompress(rows, 9).size() - 4; // less qCompress's own length field
     QVERIFY2(pixelData <= best * 11 / 10, qPrintable(QStringLiteral("%1 bytes, zlib's best %2").arg(pixelData).arg(best)));
+}
+
+void TestCli::textTooLargeNamesTheLargestSizeThatFits()
+{
+    const QStringList encode{"encode", "--key", "key.png", "--text", "Kaffee", "-o", "sized.png", "--force", "--text-size"};
+    const Run run = shares(encode + QStringList{"300"});
+    const QRegularExpressionMatch named = QRegularExpression("fits whole at --text-size (\\d+) or smaller").match(run.err);
+    QVERIFY2(run.status == 1 && named.hasMatch(), qPrintable(run.err));
+    const int size = named.captured(1).toInt();
+    QVERIFY(!shares(encode + QStringList{QString::number(size)}).err.contains("holds no whole line"));
+    QVERIFY(shares(encode + QStringList{QString::number(size + 1)}).err.contains("holds no whole line"));
 }
 
 void TestCli::keysAreTheirOwnersAlone_data()

@@ -78,6 +78,8 @@ private slots:
     void anyKShowTheSecretAndFewerNothing_data();
     void anyKShowTheSecretAndFewerNothing();
     void coveredFilmsShowTheirCovers();
+    void relabelledFilmsAreRefused_data();
+    void relabelledFilmsAreRefused();
 
 private:
     std::vector<MonoRaster> dealt(const QStringList &options, const QString &name, int n);
@@ -183,6 +185,37 @@ void TestFilms::coveredFilmsShowTheirCovers()
     const MonoRaster stack = stackOfFilms(films);
     QCOMPARE(blackFraction(stack, 2, inBlackHalf), 1.0);
     QVERIFY(std::abs(blackFraction(stack, 2, inWhiteHalf) - 0.75) < 1e-9);
+}
+
+void TestFilms::relabelledFilmsAreRefused_data()
+{
+    QTest::addColumn<QString>("pixelsOf"); // the film whose pixels the forged film 3 holds
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a copy of film 2") << "forge-2.png" << "forged-3.png: it holds the same pixels as forge-2.png: it is not film 3 of the set but a copy of film 2";
+    QTest::newRow("film 3 of another set") << "other-3.png"
+                                           << "forge-1.png, forge-2.png, forged-3.png do not stack as the films their labels name: block (";
+}
+
+// A film relabelled as another of its set, its entries changed and its
+// pixels another film's. Stacked with the films it joins, a copy of one of
+// them stacks as k − 1 films do, which is the white of k films: the secret
+// would show all white.
+void TestFilms::relabelledFilmsAreRefused()
+{
+    QFETCH(QString, pixelsOf);
+    QFETCH(QString, refusal);
+    dealt({"--k", "3", "--n", "4", "--force"}, "forge", 4);
+    dealt({"--k", "3", "--n", "4", "--force"}, "other", 4);
+    ShareFile forged = readShareFile(path("forge-3.png"));
+    forged.pixels = readShareFile(path(pixelsOf)).pixels;
+    writeShareFile(path("forged-3.png"), forged, Existing::Replace);
+    for (const char *command : {"stack", "reveal"}) {
+        QFile::remove(path("forged-out.png"));
+        const Run run = runShares(folder.path(), {command, "forge-1.png", "forge-2.png", "forged-3.png", "-o", "forged-out.png"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith("velunor-shares: " + refusal), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(path("forged-out.png")));
+    }
 }
 
 QTEST_MAIN(TestFilms)

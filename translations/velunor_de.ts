@@ -389,6 +389,18 @@
         <source>%1 are too few to reveal the secret: any %2 of its films show it</source>
         <translation>%1 sind zu wenige, um das Geheimnis zu zeigen: Je %2 Folien des Satzes zeigen es</translation>
     </message>
+    <message>
+        <source>it holds the same pixels as %1: it is not film %2 of the set but a copy of film %3</source>
+        <translation>hat dieselben Pixel wie %1: Sie ist nicht Folie %2 des Satzes, sondern eine Kopie von Folie %3</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 do not stack as the films their labels name: block (%2, %3) of their stack has %4 of its %5 pixels black, where those films give %6; one of the files is not the film its label says</source>
+        <translation>%1 ergeben übereinander nicht, was die Folien ihrer Beschriftung ergeben: Block (%2, %3) hat %4 von %5 Pixeln schwarz, diese Folien ergeben %6; eine der Dateien ist nicht die Folie, die ihre Beschriftung nennt</translation>
+    </message>
 </context>
 <context>
     <name>inputs</name>
@@ -403,10 +415,6 @@
     <message>
         <source>the picture dithers to only %1 % black, so little of it will show; a darker picture or --invert may show more.</source>
         <translation>das Bild wird zu nur %1 % schwarz gerastert, daher wird wenig davon zu sehen sein; ein dunkleres Bild oder --invert zeigt vielleicht mehr.</translation>
-    </message>
-    <message>
-        <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; give a smaller --text-size or a larger key</source>
-        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst keine ganze Zeile Text von %3 Pixeln Höhe; geben Sie eine kleinere --text-size oder einen größeren Schlüssel an</translation>
     </message>
     <message>
         <source>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</source>
@@ -463,6 +471,14 @@
     <message>
         <source>the secret is empty: nothing of it is black, so share 2 would equal the key share and their stack would show nothing</source>
         <translation>das Geheimnis ist leer: Nichts daran ist schwarz, daher wäre Folie 2 gleich der Schlüsselfolie und ihr Stapel zeigte nichts</translation>
+    </message>
+    <message>
+        <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of it at any size; give a larger key</source>
+        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst in keiner Größe eine ganze Zeile davon; geben Sie einen größeren Schlüssel an</translation>
+    </message>
+    <message>
+        <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; a line fits whole at --text-size %4 or smaller</source>
+        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst keine ganze Zeile Text von %3 Pixeln Höhe; eine Zeile passt ganz mit --text-size %4 oder kleiner</translation>
     </message>
 </context>
 <context>
