@@ -121,6 +121,7 @@ private slots:
     void ctrlPAsksFirstWithTheBuiltInKey();
     void ctrlPPrintsTheCommandsSheets_data();
     void ctrlPPrintsTheCommandsSheets();
+    void ctrlPToAFileThatCannotBeWrittenSaysSo();
     void errorBoxText_data();
     void errorBoxText();
 
@@ -779,6 +780,24 @@ void TestWindow::ctrlPPrintsTheCommandsSheets()
     for (int page = 0; page < 2; ++page)
         QCOMPARE(difference(printed[page].convertToFormat(QImage::Format_RGB32), commanded[page].convertToFormat(QImage::Format_RGB32)),
                  QString());
+}
+
+// Qt's printer says nothing when its file cannot be written.
+void TestWindow::ctrlPToAFileThatCannotBeWrittenSaysSo()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("missing/window.pdf");
+    form->confirmPrintingPublicKey = [] { return true; };
+    form->setUpPrinter = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    BoxSeen seen;
+    answerNextBox(&seen);
+    QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY2(seen.text.contains(pdf + ": it cannot be written: No such file or directory; nothing was written"), qPrintable(seen.text));
 }
 
 void TestWindow::errorBoxText_data()
