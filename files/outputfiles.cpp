@@ -15,6 +15,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Why the last system call failed, as the system says it.
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
 // Writes to a file's descriptor and keeps the system's reason for the first
 // write that fails. Writers such as QPdfWriter and QSvgGenerator go on as if
 // nothing had happened, and a QFile forgets a failed write, and its reason,
@@ -33,7 +43,7 @@ public:
             if (written >= 0)
                 done += written;
             else if (errno != EINTR)
-                failure = QString::fromLocal8Bit(std::strerror(errno));
+                failure = systemReason();
         }
         pending.clear();
         return failure.isEmpty();
@@ -66,11 +76,6 @@ namespace {
 std::unique_ptr<QTemporaryFile> fileBeside(const QString &path)
 {
     return std::make_unique<QTemporaryFile>(QFileInfo(path).dir().filePath(QStringLiteral(".velunor-XXXXXX")));
-}
-
-QString systemReason()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // Renames, replacing whatever `to` names.

@@ -45,13 +45,16 @@ struct BoxSeen
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList texts; // of every box, in order
+    // Ends the wait for a box with the test that waits: a test in which no
+    // box shows leaves none waiting to answer the next test's.
+    std::unique_ptr<QObject> waiting = std::make_unique<QObject>();
 };
 
 // Closes the next modal message boxes once they show, each with the next
 // of the buttons, noting what each said and how the last one looked.
 void answerNextBox(BoxSeen *seen, QList<QMessageBox::StandardButton> buttons = {QMessageBox::Ok})
 {
-    QTimer::singleShot(10, [seen, buttons] {
+    QTimer::singleShot(10, seen->waiting.get(), [seen, buttons] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return answerNextBox(seen, buttons);
