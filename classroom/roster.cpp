@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "roster.h"
 
-#include "textfile.h"
+#include "rostertext.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <csv.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,17 +44,19 @@ struct CsvRows
     }
 };
 
-QList<CsvRow> csvRows(const QByteArray &csv)
+QList<CsvRow> csvRows(const QByteArray &csv, char separator)
 {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
         throw std::bad_alloc();
     const std::unique_ptr<csv_parser, void (*)(csv_parser *)> freed(&parser, csv_free);
+    csv_set_delim(&parser, separator);
     CsvRows reader;
     const auto badQuotes = [&] {
         return RosterError(reader.line, QString(), QCoreApplication::translate("roster", "the quotes are not as CSV has them: a field with a quote, "
-                                                                                         "a comma or a line break in it is wholly in quotes, and its "
-                                                                                         "own quotes are doubled"));
+                                                                                         "a separator or a line break in it is wholly in quotes, and its "
+                                                                                         "own quotes are doubled; save the file from the spreadsheet "
+                                                                                         "again as CSV"));
     };
     for (qsizetype from = 0; from < csv.size(); ++reader.line) {
         const qsizetype end = csv.indexOf('\n', from);
@@ -67,47 +71,164 @@ QList<CsvRow> csvRows(const QByteArray &csv)
     return reader.rows;
 }
 
-QString utf8Field(const CsvRow &row, int index, const QString &column)
+// The separators that spreadsheets write: a comma, a semicolon where the
+// comma is the decimal sign (German Excel, LibreOffice and Numbers), a tab
+// in Excel's "Unicode text".
+constexpr char Separators[] = {',', ';', '\t'};
+
+QString separatorsNamed(char separator)
 {
-    if (index >= row.fields.size())
-        throw RosterError(row.line, column, QCoreApplication::translate("roster", "the row has no such field: it has %1").arg(row.fields.size()));
-    const QByteArray &bytes = row.fields[index];
-    const qsizetype bad = firstInvalidUtf8(bytes);
-    if (bad >= 0)
-        throw RosterError(row.line, column, QCoreApplication::translate("roster", "its byte %1 (counted from 0), 0x%2, is not well-formed UTF-8")
-                                                .arg(bad)
-                                                .arg(quint8(bytes[bad]), 2, 16, QLatin1Char('0')));
-    return QString::fromUtf8(bytes);
+    switch (separator) {
+    case ';':
+        return QCoreApplication::translate("roster", "semicolons");
+    case '\t':
+        return QCoreApplication::translate("roster", "tabs");
+    default:
+        return QCoreApplication::translate("roster", "commas");
+    }
 }
 
-// The index of the header's column named `column`, in any case and with
-// blanks around it.
-int columnIndex(const CsvRow &header, const QString &column)
+// A header's name for a column, as compared: in lower case, without
+// blanks, underscores or hyphens around and between its words.
+QString columnKey(const QByteArray &field)
 {
-    QStringList names;
-    for (int index = 0; index < header.fields.size(); ++index)
-        names << utf8Field(header, index, QString()).trimmed();
+    return QString::fromUtf8(field).toLower().remove(QRegularExpression(QStringLiteral("[\\s_-]")));
+}
+
+// The names each column may have, in every language Velunor speaks.
+const QStringList NameKeys{QStringLiteral("name")};
+const QStringList FirstNameKeys{QStringLiteral("firstname"), QStringLiteral("vorname")};
+const QStringList LastNameKeys{QStringLiteral("lastname"), QStringLiteral("surname"), QStringLiteral("nachname")};
+const QStringList SecretKeys{QStringLiteral("secret"), QStringLiteral("geheimnis")};
+
+// Where the header has the columns a roster reads; -1 where it has none.
+struct Columns
+{
+    int name = -1;
+    int firstName = -1;
+    int lastName = -1;
+    int secret = -1;
+
+    bool complete() const { return secret >= 0 && (name >= 0 || (firstName >= 0 && lastName >= 0)); }
+};
+
+// The header's column that has one of the names; -1 where none has.
+int columnNamed(const CsvRow &header, const QStringList &keys)
+{
     int found = -1;
-    for (int index = 0; index < names.size(); ++index)
-        if (names[index].compare(column, Qt::CaseInsensitive) == 0) {
+    for (int index = 0; index < header.fields.size(); ++index)
+        if (keys.contains(columnKey(header.fields[index]))) {
             if (found >= 0)
-                throw RosterError(header.line, QString(), QCoreApplication::translate("roster", "the header names the column %1 twice").arg(column));
+                throw RosterError(header.line, QString(), QCoreApplication::translate("roster", "the header names the column %1 twice; "
+                                                                                                 "delete or rename one of them")
+                                                              .arg(QString::fromUtf8(header.fields[index]).trimmed()));
             found = index;
         }
-    if (found < 0)
-        throw RosterError(header.line, QString(), QCoreApplication::translate("roster", "the header names no column %1; it names: %2")
-                                                      .arg(column, names.join(QStringLiteral(", "))));
     return found;
 }
 
-Student student(const CsvRow &row, int nameIndex, int secretIndex)
+Columns columnsOf(const CsvRow &header)
 {
-    const QString name = utf8Field(row, nameIndex, NameColumn).simplified();
+    return {columnNamed(header, NameKeys), columnNamed(header, FirstNameKeys), columnNamed(header, LastNameKeys),
+            columnNamed(header, SecretKeys)};
+}
+
+// A file's rows, split at the separator whose header has the columns.
+struct Table
+{
+    QList<CsvRow> rows;
+    Columns columns;
+};
+
+// The first line that holds anything, where the header is, and its number.
+struct HeaderLine
+{
+    int line = 1;
+    QByteArray text;
+};
+
+HeaderLine headerLine(const QByteArray &text)
+{
+    HeaderLine header;
+    qsizetype from = 0;
+    for (; from < text.size() && (text[from] == '\n' || text[from] == '\r'); ++from)
+        header.line += text[from] == '\n';
+    const qsizetype end = text.indexOf('\n', from);
+    header.text = text.mid(from, end < 0 ? -1 : end - from);
+    return header;
+}
+
+// The header as split by a separator; nothing where its quotes do not fit it.
+std::optional<CsvRow> headerSplitBy(const QByteArray &line, char separator)
+{
+    try {
+        const QList<CsvRow> rows = csvRows(line, separator);
+        return rows.isEmpty() ? std::nullopt : std::optional<CsvRow>(rows.first());
+    } catch (const RosterError &) {
+        return std::nullopt;
+    }
+}
+
+// Refuses a header without the columns, listing those it has as split by
+// the separator that splits it most.
+[[noreturn]] void refuseHeader(int line, const QByteArray &header)
+{
+    CsvRow split;
+    char separator = ',';
+    for (const char candidate : Separators) {
+        const std::optional<CsvRow> fields = headerSplitBy(header, candidate);
+        if (fields && fields->fields.size() > split.fields.size()) {
+            split = *fields;
+            separator = candidate;
+        }
+    }
+    QStringList found;
+    for (const QByteArray &field : std::as_const(split.fields))
+        found << QCoreApplication::translate("roster", "'%1'").arg(QString::fromUtf8(field).trimmed());
+    const QString has = split.fields.size() > 1
+        ? QCoreApplication::translate("roster", "it has the columns %1, separated by %2").arg(found.join(QStringLiteral(", ")), separatorsNamed(separator))
+        : QCoreApplication::translate("roster", "it has the one column %1").arg(found.join(QString()));
+    throw RosterError(line, QString(),
+                      QCoreApplication::translate("roster", "the first line does not name the roster's columns: %1. Name them in the first "
+                                                            "line: name (or first name and last name) and secret, in German Name (or "
+                                                            "Vorname and Nachname) and Geheimnis")
+                          .arg(has));
+}
+
+// The rows, split at the separator that splits the header into the columns.
+Table tableOf(const QByteArray &text)
+{
+    const HeaderLine header = headerLine(text);
+    if (header.text.trimmed().isEmpty())
+        throw RosterError(1, QString(), QCoreApplication::translate("roster", "the roster is empty: its first line names the columns "
+                                                                              "name and secret, and then a line for each student"));
+    for (const char separator : Separators) {
+        const std::optional<CsvRow> split = headerSplitBy(header.text, separator);
+        if (!split || !columnsOf(*split).complete())
+            continue;
+        const QList<CsvRow> rows = csvRows(text, separator);
+        return {rows, columnsOf(rows.first())};
+    }
+    refuseHeader(header.line, header.text);
+}
+
+QString field(const CsvRow &row, int index, const QString &column)
+{
+    if (index >= row.fields.size())
+        throw RosterError(row.line, column, QCoreApplication::translate("roster", "the row ends before this column; fill in the row or delete it"));
+    return QString::fromUtf8(row.fields[index]);
+}
+
+Student student(const CsvRow &row, const Columns &columns)
+{
+    const QString name = (columns.name >= 0 ? field(row, columns.name, NameColumn)
+                                            : field(row, columns.firstName, NameColumn) + QLatin1Char(' ') + field(row, columns.lastName, NameColumn))
+                             .simplified();
     if (name.isEmpty())
-        throw RosterError(row.line, NameColumn, QCoreApplication::translate("roster", "the name is empty"));
-    const QString secret = utf8Field(row, secretIndex, SecretColumn).trimmed();
+        throw RosterError(row.line, NameColumn, QCoreApplication::translate("roster", "the name is empty; fill it in or delete the row"));
+    const QString secret = field(row, columns.secret, SecretColumn).trimmed();
     if (secret.isEmpty())
-        throw RosterError(row.line, SecretColumn, QCoreApplication::translate("roster", "the secret is empty"));
+        throw RosterError(row.line, SecretColumn, QCoreApplication::translate("roster", "the secret is empty; fill it in or delete the row"));
     return {name, secret, row.line};
 }
 
@@ -120,22 +241,32 @@ RosterError::RosterError(int line, const QString &column, const QString &why)
 {
 }
 
-QList<Student> parseRoster(const QByteArray &csv)
+Roster parseRoster(const QByteArray &bytes)
 {
-    const QByteArray bom("\xEF\xBB\xBF");
-    const QList<CsvRow> rows = csvRows(csv.startsWith(bom) ? csv.mid(bom.size()) : csv);
-    if (rows.isEmpty())
-        throw RosterError(1, QString(), QCoreApplication::translate("roster", "the roster is empty: its first line names the columns name and secret"));
-    const int nameIndex = columnIndex(rows.first(), NameColumn);
-    const int secretIndex = columnIndex(rows.first(), SecretColumn);
-    if (rows.size() == 1)
-        throw RosterError(rows.first().line, QString(), QCoreApplication::translate("roster", "the roster names no student: it has its header and no row"));
-    QList<Student> students;
-    for (const CsvRow &row : rows.mid(1)) {
-        if (students.size() == MaxStudents)
+    const RosterText text = rosterText(bytes);
+    const Table table = tableOf(text.utf8);
+    if (table.rows.size() == 1)
+        throw RosterError(table.rows.first().line, QString(), QCoreApplication::translate("roster", "the roster names no student: it has its header "
+                                                                                                  "and no row; add a line for each student"));
+    Roster roster;
+    roster.encoding = text.encoding;
+    for (const CsvRow &row : table.rows.mid(1)) {
+        if (roster.students.size() == MaxStudents)
             throw RosterError(row.line, QString(), QCoreApplication::translate("roster", "the roster names more than %1 students; Velunor prepares "
-                                                                                         "at most %1 at a time").arg(MaxStudents));
-        students << student(row, nameIndex, secretIndex);
+                                                                                         "at most %1 at a time: split it into several rosters")
+                                                       .arg(MaxStudents));
+        roster.students << student(row, table.columns);
     }
-    return students;
+    return roster;
+}
+
+QString encodingGuessed(const Roster &roster)
+{
+    if (roster.encoding != RosterEncoding::Windows1252)
+        return QString();
+    const Student &first = roster.students.constFirst();
+    return QCoreApplication::translate("roster", "read as Windows-1252, not UTF-8: line %1 is '%2'; if that is wrong, save the roster "
+                                                 "as 'CSV UTF-8'")
+        .arg(first.line)
+        .arg(first.name);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rostertext.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -31,10 +33,23 @@ public:
     RosterError(int line, const QString &column, const QString &why);
 };
 
-// The students of a roster in CSV as RFC 4180 has it, in UTF-8 with or
-// without a byte order mark: a header naming the columns "name" and
-// "secret" in any order (others are ignored), then a row a student. Throws
-// RosterError for a missing column, an empty name or secret, a byte that is
-// not UTF-8, quotes that are not as CSV has them, no student or more than
-// MaxStudents.
-QList<Student> parseRoster(const QByteArray &csv);
+// A roster's students, and the encoding its file was read in.
+struct Roster
+{
+    QList<Student> students;
+    RosterEncoding encoding = RosterEncoding::Utf8;
+};
+
+// The students of a roster as a spreadsheet saves it as CSV or text (see
+// rosterText): fields separated by commas, semicolons or tabs, whichever
+// splits the first line into the columns, quoted as RFC 4180 has it. The
+// first line names the columns in any order and case: name, or first name
+// and last name, and secret, or their German names; other columns are
+// ignored. Then a row a student. Throws RosterError for a missing column, an
+// empty name or secret, quotes that are not as CSV has them, no student or
+// more than MaxStudents.
+Roster parseRoster(const QByteArray &bytes);
+
+// Where the encoding was guessed, a line that says so and shows the first
+// name as read, so that a wrong guess shows at once; empty where it was not.
+QString encodingGuessed(const Roster &roster);

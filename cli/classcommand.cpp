@@ -60,8 +60,8 @@ int classCommand(const QStringList &arguments)
                                    "[--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]"),
                     QCoreApplication::translate("classcommand", "Writes print sheets of a pair of films for every student of a roster, each pair with a key "
                                                                 "of its own: the key share's page and then share 2's, in the roster's order, labelled with "
-                                                                "the student's name and the pair's fingerprint, never the secret. The roster is CSV in UTF-8 "
-                                                                "with a header naming the columns name and secret."));
+                                                                "the student's name and the pair's fingerprint, never the secret. The roster is a spreadsheet's "
+                                                                "CSV or text whose first line names the columns name (or first name and last name) and secret."));
     addClassOptions(command);
     command.parser().addOption({KeysOption, QCoreApplication::translate("classcommand", "Also writes each key share to DIR (made if missing), named after its "
                                                                                         "row and the student: 001-Anna.png."), QStringLiteral("DIR")});

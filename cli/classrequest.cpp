@@ -46,7 +46,10 @@ ClassRequest classRequest(const Command &command)
         throw UsageError(QCoreApplication::translate("classrequest", "--dpi means nothing for a PDF"));
     request.sheets.options.pixelMm = command.pixelMm();
     request.sheets.options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
-    request.students = fromRoster(request.roster, [&] { return parseRoster(readWholeFile(request.roster, LargestRoster)); });
+    const Roster roster = fromRoster(request.roster, [&] { return parseRoster(readWholeFile(request.roster, LargestRoster)); });
+    request.students = roster.students;
+    if (const QString guessed = encodingGuessed(roster); !guessed.isEmpty())
+        warn(QStringLiteral("%1: %2").arg(request.roster, guessed));
     checkClassOutputs(command, request, {request.sheets.output});
     return request;
 }

@@ -114,21 +114,61 @@ private:
     QTemporaryDir folder;
 };
 
+// A roster in UTF-16 with its byte order mark, little-endian, as Excel's
+// "Unicode text" saves it.
+QByteArray utf16(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text)
+        bytes += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    return bytes;
+}
+
 void TestClass::rostersAsCsvHasThem_data()
 {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QStringList>("names"); // in the PDF, a pair of pages each
-    QTest::newRow("plain") << QByteArray("name,secret\nAnna,Hallo\nBen,Welt\n") << QStringList{"Anna", "Ben"};
+    QTest::addColumn<QString>("warning");   // what the command says of the encoding it guessed
+    QTest::newRow("plain") << QByteArray("name,secret\nAnna,Hallo\nBen,Welt\n") << QStringList{"Anna", "Ben"} << QString();
     QTest::newRow("columns reordered, more columns, capitals")
-        << QByteArray("class,Secret, Name \n7b,Hallo,Anna\n7b,Welt,Ben\n") << QStringList{"Anna", "Ben"};
+        << QByteArray("class,Secret, Name \n7b,Hallo,Anna\n7b,Welt,Ben\n") << QStringList{"Anna", "Ben"} << QString();
     QTest::newRow("byte order mark, CRLF, no last line break")
-        << QByteArray("\xEF\xBB\xBFname,secret\r\nAnna,Hallo\r\nBen,Welt") << QStringList{"Anna", "Ben"};
+        << QByteArray("\xEF\xBB\xBFname,secret\r\nAnna,Hallo\r\nBen,Welt") << QStringList{"Anna", "Ben"} << QString();
     QTest::newRow("quotes with commas, quotes and line breaks")
         << QByteArray("name,secret\n\"Brien, Pat \"\"Paddy\"\"\",\"a, b\nc\"\n\"Ben\",\"Er sagte \"\"ja\"\"\"\n")
-        << QStringList{"Brien, Pat \"Paddy\"", "Ben"};
+        << QStringList{"Brien, Pat \"Paddy\"", "Ben"} << QString();
     QTest::newRow("umlauts and CJK, the same secret twice")
-        << QByteArray("name,secret\nJürgen Ölmann,Geheim\n张伟,Geheim\n佐藤 花子,Geheim\n") << QStringList{"Jürgen Ölmann", "张伟", "佐藤 花子"};
-    QTest::newRow("blank lines between rows") << QByteArray("name,secret\n\nAnna,Hallo\n\n\nBen,Welt\n") << QStringList{"Anna", "Ben"};
+        << QByteArray("name,secret\nJürgen Ölmann,Geheim\n张伟,Geheim\n佐藤 花子,Geheim\n") << QStringList{"Jürgen Ölmann", "张伟", "佐藤 花子"} << QString();
+    QTest::newRow("blank lines between rows") << QByteArray("name,secret\n\nAnna,Hallo\n\n\nBen,Welt\n") << QStringList{"Anna", "Ben"} << QString();
+    // As each program saves a German teacher's list. German Excel's "CSV
+    // (Trennzeichen-getrennt)": Windows-1252, semicolons, CRLF, quotes only
+    // around a field with a semicolon, a quote or a line break in it.
+    QTest::newRow("German Excel, CSV")
+        << QByteArray("Name;Geheimnis\r\nJ\xFCrgen M\xFCller;Stra\xDF" "e 7\r\n\"Brien; Zo\xEB\";Caf\xE9 f\xFCr 5 \x80\r\n")
+        << QStringList{"Jürgen Müller", "Brien; Zoë"} << "roster.csv: read as Windows-1252, not UTF-8: line 2 is 'Jürgen Müller'";
+    // Its "CSV UTF-8 (durch Trennzeichen getrennt)": a byte order mark, and semicolons still.
+    QTest::newRow("German Excel, CSV UTF-8")
+        << QByteArray("\xEF\xBB\xBFName;Geheimnis\r\nJürgen Müller;Straße 7\r\nZoë Brien;Café für 5 €\r\n")
+        << QStringList{"Jürgen Müller", "Zoë Brien"} << QString();
+    // Its "Unicode-Text": UTF-16 little-endian with its byte order mark, tabs, CRLF.
+    QTest::newRow("Excel, Unicode text") << utf16("Name\tGeheimnis\r\nJürgen Müller\tStraße 7\r\n张伟\t\"Tee\tbitte\"\r\n")
+                                         << QStringList{"Jürgen Müller", "张伟"} << QString();
+    // LibreOffice Calc with "Quote all text cells": UTF-8, commas, LF.
+    QTest::newRow("LibreOffice, every text quoted")
+        << QByteArray("\"Vorname\",\"Nachname\",\"Geheimnis\"\n\"Zoë\",\"Brien\",\"Tee, bitte\"\n\"Jürgen\",\"Müller\",\"Tor 37\"\n")
+        << QStringList{"Zoë Brien", "Jürgen Müller"} << QString();
+    // Google Sheets' "Comma-separated values": UTF-8, CRLF, no last line break.
+    QTest::newRow("Google Sheets") << QByteArray("First name,Last name,Secret\r\nPat,O'Brien,\"Hello, world\"\r\nAnna,Lee,Tea")
+                                   << QStringList{"Pat O'Brien", "Anna Lee"} << QString();
+    // Numbers on a German Mac: UTF-8 without a byte order mark, semicolons, LF.
+    QTest::newRow("Numbers, German") << QByteArray("Name;Geheimnis;Notiz\nÖzlem Yıldız;Mond 12;\nJürgen Müller;Tor 37;fehlt oft\n")
+                                     << QStringList{"Özlem Yıldız", "Jürgen Müller"} << QString();
+    // A school's own export: last name first, a class column, Windows-1252.
+    QTest::newRow("school export") << QByteArray("Nachname;Vorname;Klasse;Geheimnis\r\nM\xFCller;J\xFCrgen;7b;Tor 37\r\nBrien;Zo\xEB;7b;Mond 12\r\n")
+                                   << QStringList{"Jürgen Müller", "Zoë Brien"} << "roster.csv: read as Windows-1252, not UTF-8: line 2 is 'Jürgen Müller'";
+    // "/" as two bytes is no UTF-8: the file is Windows-1252, where they are "À¯".
+    QTest::newRow("an overlong slash") << QByteArray("name,secret\nAnna,a\xC0\xAF\n") << QStringList{"Anna"}
+                                       << "roster.csv: read as Windows-1252, not UTF-8: line 2 is 'Anna'";
 }
 
 // The PDF holds, in the roster's order, each student's key page and then
@@ -137,11 +177,12 @@ void TestClass::rostersAsCsvHasThem()
 {
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, names);
+    QFETCH(QString, warning);
     writeBytes(path("roster.csv"), csv);
     const QString pdf = QStringLiteral("class %1.pdf").arg(QTest::currentDataTag());
     const Run run = runShares(folder.path(), {"class", "roster.csv", "-o", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QCOMPARE(run.err, QString());
+    QCOMPARE(run.err, warning.isEmpty() ? QString() : "velunor-shares: warning: " + warning + "; if that is wrong, save the roster as 'CSV UTF-8'\n");
     const QStringList pages = pageTexts(path(pdf));
     QCOMPARE(pages.size(), 2 * names.size());
     for (int page = 0; page < pages.size(); ++page) {
@@ -149,7 +190,7 @@ void TestClass::rostersAsCsvHasThem()
         QVERIFY2(pages[page].contains("Student: " + names[page / 2]), qPrintable(pages[page]));
         QVERIFY2(pages[page].contains(QRegularExpression("Key fingerprint: [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4}")),
                  qPrintable(pages[page]));
-        for (const QString secret : {"Hallo", "Welt", "Geheim", "Er sagte"})
+        for (const QString secret : {"Hallo", "Welt", "Geheim", "Er sagte", "Tor 37", "Straße", "Mond"})
             QVERIFY2(!pages[page].contains(secret), qPrintable(pages[page]));
     }
 }
@@ -161,9 +202,14 @@ void TestClass::badRostersAreRefusedBeforeAnythingIsWritten_data()
     QByteArray tooMany("name,secret\n");
     for (int row = 1; row <= 501; ++row)
         tooMany += "Student " + QByteArray::number(row) + ",Hallo\n";
-    QTest::newRow("no secret column") << QByteArray("name,geheimnis\nAnna,Hallo\n")
-                                      << "line 1: the header names no column secret; it names: name, geheimnis";
-    QTest::newRow("a column twice") << QByteArray("name,secret,Name\nAnna,Hallo,Ben\n") << "line 1: the header names the column name twice";
+    QTest::newRow("no secret column") << QByteArray("\n\r\nName;Klasse\nAnna;7b\n")
+                                      << "line 3: the first line does not name the roster's columns: it has the columns 'Name', 'Klasse', "
+                                         "separated by semicolons. Name them in the first line: name (or first name and last name) and "
+                                         "secret, in German Name (or Vorname and Nachname) and Geheimnis";
+    QTest::newRow("a first name without a last") << QByteArray("Vorname\tGeheimnis\nAnna\tHallo\n")
+                                                 << "line 1: the first line does not name the roster's columns: it has the columns 'Vorname', "
+                                                    "'Geheimnis', separated by tabs.";
+    QTest::newRow("a column twice") << QByteArray("name,secret,Name\nAnna,Hallo,Ben\n") << "line 1: the header names the column Name twice";
     QTest::newRow("an empty name, after a quoted line break")
         << QByteArray("name,secret\nAnna,\"Hal\nlo\"\n  ,Welt\n") << "line 4, column name: the name is empty";
     QTest::newRow("an empty secret after a name over two lines")
@@ -173,14 +219,10 @@ void TestClass::badRostersAreRefusedBeforeAnythingIsWritten_data()
                                              << "line 2, column secret: the secret is empty";
     QTest::newRow("a secret that draws nothing") << QByteArray("name,secret\nAnna,\xE2\x80\x8B\n")
                                                  << "line 2, column secret: the secret is empty: it draws nothing black";
-    QTest::newRow("a row short of its secret") << QByteArray("name,secret\nAnna\n") << "line 2, column secret: the row has no such field: it has 1";
+    QTest::newRow("a row short of its secret") << QByteArray("name,secret\nAnna\n") << "line 2, column secret: the row ends before this column";
     QTest::newRow("a secret too long")
         << QByteArray("name,secret\nAnna,Hallo\nBen,") + QByteArray("Kaffee wird zu Satz ").repeated(10) + "\n"
         << "line 3, column secret: the secret does not fit: a share shows only its first ";
-    QTest::newRow("Latin-1, not UTF-8") << QByteArray("name,secret\nJ\xFCrgen,Hallo\n")
-                                        << "line 2, column name: its byte 1 (counted from 0), 0xfc, is not well-formed UTF-8";
-    QTest::newRow("an overlong slash") << QByteArray("name,secret\nAnna,a\xC0\xAF\n")
-                                       << "line 2, column secret: its byte 1 (counted from 0), 0xc0, is not well-formed UTF-8";
     QTest::newRow("a quote inside a field") << QByteArray("name,secret\nAnna,Hal\"lo\n")
                                             << "line 2: the quotes are not as CSV has them";
     QTest::newRow("a quote never closed") << QByteArray("name,secret\nAnna,Hallo\nBen,\"Welt\n") << "line 3: a quoted field is never closed";

@@ -183,10 +183,6 @@
         <translation>der Ordner lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s page and then share 2&apos;s, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is CSV in UTF-8 with a header naming the columns name and secret.</source>
-        <translation>Schreibt Druckbögen mit einem Folienpaar für jede Person einer Klassenliste, jedes Paar mit eigenem Schlüssel: die Seite der Schlüsselfolie und dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Liste ist CSV in UTF-8 mit einer Kopfzeile, die die Spalten name und secret nennt.</translation>
-    </message>
-    <message>
         <source>Also writes each key share to DIR (made if missing), named after its row and the student: 001-Anna.png.</source>
         <translation>Schreibt außerdem jede Schlüsselfolie nach DIR (wird angelegt, wenn es fehlt), benannt nach Zeile und Name: 001-Anna.png.</translation>
     </message>
@@ -197,6 +193,10 @@
     <message>
         <source>the folder cannot be written to</source>
         <translation>in den Ordner lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s page and then share 2&apos;s, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is a spreadsheet&apos;s CSV or text whose first line names the columns name (or first name and last name) and secret.</source>
+        <translation>Schreibt Druckbögen mit einem Folienpaar für jede Person einer Klassenliste, jedes Paar mit eigenem Schlüssel: die Seite der Schlüsselfolie und dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Liste ist CSV oder Text aus einer Tabellenkalkulation, deren erste Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis nennt.</translation>
     </message>
 </context>
 <context>
@@ -809,36 +809,8 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>roster</name>
     <message>
-        <source>the quotes are not as CSV has them: a field with a quote, a comma or a line break in it is wholly in quotes, and its own quotes are doubled</source>
-        <translation>die Anführungszeichen sind nicht, wie CSV sie verlangt: Ein Feld mit einem Anführungszeichen, einem Komma oder einem Zeilenumbruch darin steht ganz in Anführungszeichen, und seine eigenen Anführungszeichen sind verdoppelt</translation>
-    </message>
-    <message>
         <source>a quoted field is never closed</source>
         <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
-    </message>
-    <message>
-        <source>the row has no such field: it has %1</source>
-        <translation>die Zeile hat kein solches Feld: Sie hat %1</translation>
-    </message>
-    <message>
-        <source>its byte %1 (counted from 0), 0x%2, is not well-formed UTF-8</source>
-        <translation>sein Byte %1 (von 0 an gezählt), 0x%2, ist kein gültiges UTF-8</translation>
-    </message>
-    <message>
-        <source>the header names the column %1 twice</source>
-        <translation>die Kopfzeile nennt die Spalte %1 zweimal</translation>
-    </message>
-    <message>
-        <source>the header names no column %1; it names: %2</source>
-        <translation>die Kopfzeile nennt keine Spalte %1; sie nennt: %2</translation>
-    </message>
-    <message>
-        <source>the name is empty</source>
-        <translation>der Name ist leer</translation>
-    </message>
-    <message>
-        <source>the secret is empty</source>
-        <translation>das Geheimnis ist leer</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -849,16 +821,68 @@ Unterbefehle (jeder hat --help):
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
-        <source>the roster is empty: its first line names the columns name and secret</source>
-        <translation>die Klassenliste ist leer: Ihre erste Zeile nennt die Spalten name und secret</translation>
+        <source>the quotes are not as CSV has them: a field with a quote, a separator or a line break in it is wholly in quotes, and its own quotes are doubled; save the file from the spreadsheet again as CSV</source>
+        <translation>die Anführungszeichen stehen nicht, wie CSV es verlangt: Ein Feld mit Anführungszeichen, Trennzeichen oder Zeilenumbruch steht ganz in Anführungszeichen, und seine eigenen Anführungszeichen sind verdoppelt; speichern Sie die Datei aus der Tabellenkalkulation noch einmal als CSV</translation>
     </message>
     <message>
-        <source>the roster names no student: it has its header and no row</source>
-        <translation>die Klassenliste nennt niemanden: Sie hat ihre Kopfzeile und keine weitere Zeile</translation>
+        <source>semicolons</source>
+        <translation>Semikolons</translation>
     </message>
     <message>
-        <source>the roster names more than %1 students; Velunor prepares at most %1 at a time</source>
-        <translation>die Klassenliste nennt mehr als %1 Personen; Velunor bereitet höchstens %1 auf einmal vor</translation>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>Kommas</translation>
+    </message>
+    <message>
+        <source>the header names the column %1 twice; delete or rename one of them</source>
+        <translation>die Kopfzeile nennt die Spalte %1 zweimal; löschen oder benennen Sie eine davon um</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>it has the columns %1, separated by %2</source>
+        <translation>sie hat die Spalten %1, getrennt durch %2</translation>
+    </message>
+    <message>
+        <source>it has the one column %1</source>
+        <translation>sie hat nur die Spalte %1</translation>
+    </message>
+    <message>
+        <source>the first line does not name the roster&apos;s columns: %1. Name them in the first line: name (or first name and last name) and secret, in German Name (or Vorname and Nachname) and Geheimnis</source>
+        <translation>die erste Zeile nennt nicht die Spalten der Klassenliste: %1. Nennen Sie sie in der ersten Zeile: Name (oder Vorname und Nachname) und Geheimnis, auf Englisch name (oder first name und last name) und secret</translation>
+    </message>
+    <message>
+        <source>the roster is empty: its first line names the columns name and secret, and then a line for each student</source>
+        <translation>die Klassenliste ist leer: Ihre erste Zeile nennt die Spalten Name und Geheimnis, danach folgt eine Zeile für jede Schülerin und jeden Schüler</translation>
+    </message>
+    <message>
+        <source>the row ends before this column; fill in the row or delete it</source>
+        <translation>die Zeile endet vor dieser Spalte; füllen Sie die Zeile aus oder löschen Sie sie</translation>
+    </message>
+    <message>
+        <source>the name is empty; fill it in or delete the row</source>
+        <translation>der Name fehlt; tragen Sie ihn ein oder löschen Sie die Zeile</translation>
+    </message>
+    <message>
+        <source>the secret is empty; fill it in or delete the row</source>
+        <translation>das Geheimnis fehlt; tragen Sie es ein oder löschen Sie die Zeile</translation>
+    </message>
+    <message>
+        <source>the roster names no student: it has its header and no row; add a line for each student</source>
+        <translation>die Klassenliste nennt niemanden: Sie hat ihre Kopfzeile und keine weitere Zeile; fügen Sie eine Zeile für jede Schülerin und jeden Schüler hinzu</translation>
+    </message>
+    <message>
+        <source>the roster names more than %1 students; Velunor prepares at most %1 at a time: split it into several rosters</source>
+        <translation>die Klassenliste nennt mehr als %1 Personen; Velunor bereitet höchstens %1 auf einmal vor: Teilen Sie sie auf mehrere Listen auf</translation>
+    </message>
+    <message>
+        <source>read as Windows-1252, not UTF-8: line %1 is &apos;%2&apos;; if that is wrong, save the roster as &apos;CSV UTF-8&apos;</source>
+        <translation>als Windows-1252 gelesen, nicht als UTF-8: Zeile %1 lautet „%2“; ist das falsch, speichern Sie die Liste als „CSV UTF-8“</translation>
     </message>
 </context>
 <context>
