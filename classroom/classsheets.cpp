@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classsheets.h"
 
+#include "keyshare.h"
+
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -41,19 +44,32 @@ SheetSet pairPages(const QList<StudentPair> &pairs, const SheetOptions &options,
     return sheets;
 }
 
-// The teacher's pages: which codes belong together, and each secret.
-QList<SheetPage> answerPages(const QList<StudentPair> &pairs, const MatchActivity &activity, const SheetLayout &layout)
+// The teacher's pages: for every student in the roster's order, the code
+// of their film, the codes of the films it stacks with, and their secret.
+QList<SheetPage> answerPages(const QList<Student> &students, const MatchActivity &activity, const SheetLayout &layout)
 {
     const QString title = QCoreApplication::translate("Sheet", "FOR THE TEACHER: which films belong together");
-    const QStringList explained{
-        QCoreApplication::translate("Sheet", "Keep this page from the students: it tells every pair and every secret."),
-        QCoreApplication::translate("Sheet", "Each entry: the code of Bild 1 (the key share) + the code of its Bild 2, the student, and the secret.")};
+    QStringList explained{
+        QCoreApplication::translate("Sheet", "Keep this page from the students: it tells every group and every secret."),
+        QCoreApplication::translate("Sheet", "Hand every student the film with their code. Each entry: the code, the student, the codes of "
+                                             "the films it stacks with, and the secret they show.")};
+    const bool groupOfThree = std::any_of(activity.groups.begin(), activity.groups.end(), [](const MatchGroup &group) { return group.students.size() == 3; });
+    if (groupOfThree)
+        explained << QCoreApplication::translate("Sheet", "One group has three films: any two of them show its secret.");
+    QList<QStringList> entries(students.size());
+    for (const MatchGroup &group : activity.groups)
+        for (const int student : group.students) {
+            QStringList others;
+            for (const int other : group.students)
+                if (other != student)
+                    others << activity.codes[other];
+            entries[student] << QCoreApplication::translate("Sheet", "%1  %2 · with %3").arg(activity.codes[student], students[student].name,
+                                                                                            others.join(QStringLiteral(", ")));
+            for (const QString &line : answerLines(group.secret))
+                entries[student] << QStringLiteral("        %1").arg(line);
+        }
     QList<SheetPage> pages{{{}, SheetRole::Base, title, {}, explained}};
-    for (int index = 0; index < pairs.size(); ++index) {
-        QStringList entry{QStringLiteral("%1 + %2    %3")
-                              .arg(activity.codes[index], activity.codes[pairs.size() + index], pairs[index].student.name)};
-        for (const QString &line : answerLines(pairs[index].student.secret))
-            entry << QStringLiteral("        %1").arg(line);
+    for (const QStringList &entry : std::as_const(entries)) {
         if (pages.last().lines.size() + entry.size() > textPageLines(layout))
             pages.append({{}, SheetRole::Base, title, {}, {}});
         pages.last().lines << entry;
@@ -70,18 +86,23 @@ SheetSet classSheets(const QList<StudentPair> &pairs, const SheetOptions &option
     });
 }
 
-SheetSet matchSheets(const QList<StudentPair> &pairs, const MatchActivity &activity, const SheetOptions &options,
-                     const QDate &date)
+SheetSet matchSheets(const QList<Student> &students, const MatchActivity &activity, const SheetOptions &options, const QDate &date)
 {
-    const auto count = int(pairs.size());
-    const SheetSet films = pairPages(pairs, options, date, [&](int pair, int film, const SheetSet &pages) {
-        return QStringList{QCoreApplication::translate("Sheet", "Code: %1").arg(activity.codes[film * count + pair]),
-                           sizeAndDate(pages.layout, date)};
-    });
-    SheetSet sheets{films.layout, {}, {}};
-    // Film f is pair f's key, whose page is 2f, or pair (f − count)'s share 2, whose page is 2(f − count) + 1.
-    for (const int film : activity.order)
-        sheets.pages << films.pages[film < count ? 2 * film : 2 * (film - count) + 1];
-    sheets.pages << answerPages(pairs, activity, sheets.layout);
+    const SheetLayout layout = sheetLayout(KeyShareWidth, KeyShareHeight, options);
+    // The first film of a group lies below the others, as a key share does.
+    QList<SheetPage> films(students.size());
+    for (const MatchGroup &group : activity.groups)
+        for (int member = 0; member < group.students.size(); ++member) {
+            const int student = group.students[member];
+            films[student] = {{placedShare(layout, group.films[member])},
+                              member == 0 ? SheetRole::Base : SheetRole::Overlay,
+                              member == 0 ? QCoreApplication::translate("Sheet", "Bild 1 (key share)") : QStringLiteral("Bild 2"),
+                              {},
+                              {QCoreApplication::translate("Sheet", "Code: %1").arg(activity.codes[student]), sizeAndDate(layout, date)}};
+        }
+    SheetSet sheets{layout, {}, {}};
+    for (const int student : activity.order)
+        sheets.pages << films[student];
+    sheets.pages << answerPages(students, activity, layout);
     return sheets;
 }

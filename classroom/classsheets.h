@@ -12,9 +12,8 @@
 // fingerprint, never the secret. Throws SheetError as sheetLayout does.
 SheetSet classSheets(const QList<StudentPair> &pairs, const SheetOptions &options, const QDate &date);
 
-// The matching activity's sheets: the films in the activity's order, each
-// labelled with its code alone, then the teacher's pages, which list the
-// codes that belong together and each secret. Throws SheetError as
-// sheetLayout does.
-SheetSet matchSheets(const QList<StudentPair> &pairs, const MatchActivity &activity, const SheetOptions &options,
-                     const QDate &date);
+// The matching activity's sheets: every student's film in the activity's
+// order, each labelled with its code alone, then the teacher's pages, which
+// give for every student their code, the codes their film stacks with and
+// the secret. Throws SheetError as sheetLayout does.
+SheetSet matchSheets(const QList<Student> &students, const MatchActivity &activity, const SheetOptions &options, const QDate &date);

@@ -109,7 +109,7 @@ struct Columns
     int lastName = -1;
     int secret = -1;
 
-    bool complete() const { return secret >= 0 && (name >= 0 || (firstName >= 0 && lastName >= 0)); }
+    bool complete(bool needsSecrets) const { return (secret >= 0 || !needsSecrets) && (name >= 0 || (firstName >= 0 && lastName >= 0)); }
 };
 
 // The header's column that has one of the names; -1 where none has.
@@ -196,7 +196,7 @@ std::optional<CsvRow> headerSplitBy(const QByteArray &line, char separator)
 }
 
 // The rows, split at the separator that splits the header into the columns.
-Table tableOf(const QByteArray &text)
+Table tableOf(const QByteArray &text, bool needsSecrets)
 {
     const HeaderLine header = headerLine(text);
     if (header.text.trimmed().isEmpty())
@@ -204,7 +204,7 @@ Table tableOf(const QByteArray &text)
                                                                               "name and secret, and then a line for each student"));
     for (const char separator : Separators) {
         const std::optional<CsvRow> split = headerSplitBy(header.text, separator);
-        if (!split || !columnsOf(*split).complete())
+        if (!split || !columnsOf(*split).complete(needsSecrets))
             continue;
         const QList<CsvRow> rows = csvRows(text, separator);
         return {rows, columnsOf(rows.first())};
@@ -226,8 +226,8 @@ Student student(const CsvRow &row, const Columns &columns)
                              .simplified();
     if (name.isEmpty())
         throw RosterError(row.line, NameColumn, QCoreApplication::translate("roster", "the name is empty; fill it in or delete the row"));
-    const QString secret = field(row, columns.secret, SecretColumn).trimmed();
-    if (secret.isEmpty())
+    const QString secret = columns.secret >= 0 ? field(row, columns.secret, SecretColumn).trimmed() : QString();
+    if (columns.secret >= 0 && secret.isEmpty())
         throw RosterError(row.line, SecretColumn, QCoreApplication::translate("roster", "the secret is empty; fill it in or delete the row"));
     return {name, secret, row.line};
 }
@@ -241,10 +241,10 @@ RosterError::RosterError(int line, const QString &column, const QString &why)
 {
 }
 
-Roster parseRoster(const QByteArray &bytes)
+Roster parseRoster(const QByteArray &bytes, bool needsSecrets)
 {
     const RosterText text = rosterText(bytes);
-    const Table table = tableOf(text.utf8);
+    const Table table = tableOf(text.utf8, needsSecrets);
     if (table.rows.size() == 1)
         throw RosterError(table.rows.first().line, QString(), QCoreApplication::translate("roster", "the roster names no student: it has its header "
                                                                                                   "and no row; add a line for each student"));

@@ -45,10 +45,11 @@ struct Roster
 // splits the first line into the columns, quoted as RFC 4180 has it. The
 // first line names the columns in any order and case: name, or first name
 // and last name, and secret, or their German names; other columns are
-// ignored. Then a row a student. Throws RosterError for a missing column, an
-// empty name or secret, quotes that are not as CSV has them, no student or
-// more than MaxStudents.
-Roster parseRoster(const QByteArray &bytes);
+// ignored; without `needsSecrets` the secret column may be left out, and
+// every student's secret is empty. Then a row a student. Throws RosterError
+// for a missing column, an empty name or secret, quotes that are not as CSV
+// has them, no student or more than MaxStudents.
+Roster parseRoster(const QByteArray &bytes, bool needsSecrets = true);
 
 // Where the encoding was guessed, a line that says so and shows the first
 // name as read, so that a wrong guess shows at once; empty where it was not.

@@ -28,12 +28,18 @@ MonoRaster secretMessage(const Student &student, const TextLayout &layout)
 
 } // namespace
 
-QList<StudentPair> studentPairs(const QList<Student> &students)
+QList<MonoRaster> secretMessages(const QList<Student> &students)
 {
     const TextLayout layout = textLayout(QSize(KeyShareWidth, KeyShareHeight) / 2);
     QList<MonoRaster> messages;
     for (const Student &student : students)
         messages << secretMessage(student, layout);
+    return messages;
+}
+
+QList<StudentPair> studentPairs(const QList<Student> &students)
+{
+    const QList<MonoRaster> messages = secretMessages(students);
     QList<StudentPair> pairs;
     for (int index = 0; index < students.size(); ++index) {
         MonoRaster key = newKeyShare(KeyShareWidth, KeyShareHeight);

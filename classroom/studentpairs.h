@@ -20,3 +20,7 @@ struct StudentPair
 // is made: throws RosterError naming the row of a secret that does not fit
 // whole (and how much of it does) or that draws nothing black.
 QList<StudentPair> studentPairs(const QList<Student> &students);
+
+// The students' secrets as messages for a share of the window's key share's
+// size, every one checked as studentPairs checks them.
+QList<MonoRaster> secretMessages(const QList<Student> &students);

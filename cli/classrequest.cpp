@@ -24,18 +24,7 @@ void addClassOptions(Command &command)
                                 QStringLiteral("MM"), QStringLiteral("0")});
 }
 
-// What `read` returns, its faults in the roster named as the roster's file's.
-template<typename Read>
-auto fromRoster(const QString &roster, Read read)
-{
-    try {
-        return read();
-    } catch (const RosterError &error) {
-        throw FileError(roster, QString::fromStdString(error.what()));
-    }
-}
-
-ClassRequest classRequest(const Command &command)
+ClassRequest classRequest(const Command &command, bool needsSecrets)
 {
     ClassRequest request;
     request.roster = command.positional().constFirst();
@@ -46,7 +35,7 @@ ClassRequest classRequest(const Command &command)
         throw UsageError(QCoreApplication::translate("classrequest", "--dpi means nothing for a PDF"));
     request.sheets.options.pixelMm = command.pixelMm();
     request.sheets.options.inkSpreadMm = command.number(QStringLiteral("ink-spread"), -MaxPixelMm, MaxPixelMm);
-    const Roster roster = fromRoster(request.roster, [&] { return parseRoster(readWholeFile(request.roster, LargestRoster)); });
+    const Roster roster = fromRoster(request.roster, [&] { return parseRoster(readWholeFile(request.roster, LargestRoster), needsSecrets); });
     request.students = roster.students;
     if (const QString guessed = encodingGuessed(roster); !guessed.isEmpty())
         warn(QStringLiteral("%1: %2").arg(request.roster, guessed));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sheetrequest.h"
+#include "fileerror.h"
 #include "studentpairs.h"
 
 #include <QList>
@@ -22,12 +23,24 @@ struct ClassRequest
     SheetRequest sheets;
 };
 
-// Reads the roster and refuses, before any work, a PDF that would replace
+// Reads the roster, whose secret column may be left out where the command
+// does not need it, and refuses, before any work, a PDF that would replace
 // it or, without --force, any file. Throws UsageError and FileError.
-ClassRequest classRequest(const Command &command);
+ClassRequest classRequest(const Command &command, bool needsSecrets = true);
 
 // Refuses, before any work, more outputs as the PDF is refused.
 void checkClassOutputs(const Command &command, const ClassRequest &request, const QStringList &outputs);
+
+// What `read` returns, the faults it finds named as the file's.
+template<typename Read>
+auto fromRoster(const QString &file, Read read)
+{
+    try {
+        return read();
+    } catch (const RosterError &error) {
+        throw FileError(file, QString::fromStdString(error.what()));
+    }
+}
 
 // Every student's pair, the roster's faults named as the roster's.
 QList<StudentPair> classPairs(const ClassRequest &request);

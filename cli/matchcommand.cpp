@@ -3,26 +3,86 @@
 #include "classsheets.h"
 #include "command.h"
 #include "commands.h"
+#include "fileerror.h"
+#include "textfile.h"
 
 #include <QCoreApplication>
 
+namespace {
+
+const QString SecretsOption = QStringLiteral("secrets");
+// A file of 500 secrets holds far less.
+constexpr qint64 LargestSecretsFile = 1024 * 1024;
+
+// The groups' secrets where the roster gives none: --secrets FILE's lines,
+// each checked, or secrets drawn; none where the roster gives them.
+QStringList groupSecrets(const Command &command, const ClassRequest &request)
+{
+    const int groups = matchGroupCount(int(request.students.size()));
+    const bool rosterHasSecrets = !request.students.constFirst().secret.isEmpty();
+    if (!command.isSet(SecretsOption))
+        return rosterHasSecrets ? QStringList() : drawnSecrets(groups);
+    const QString file = command.value(SecretsOption);
+    if (rosterHasSecrets)
+        throw UsageError(QCoreApplication::translate("matchcommand", "the roster %1 gives the secrets already: leave out --secrets, or the "
+                                                                     "roster's secret column").arg(request.roster));
+    QList<Student> secrets;
+    const QStringList lines = readTextFile(file, LargestSecretsFile).split(QLatin1Char('\n'));
+    for (int line = 0; line < lines.size() && secrets.size() < groups; ++line)
+        if (!lines[line].trimmed().isEmpty())
+            secrets.append({QString(), lines[line].trimmed(), line + 1});
+    if (secrets.size() < groups)
+        throw FileError(file, QCoreApplication::translate("matchcommand", "it gives %n secret(s), one a line, and the class's %1 groups need one each",
+                                                          nullptr, int(secrets.size()))
+                                  .arg(groups));
+    fromRoster(file, [&] { return secretMessages(secrets); });
+    QStringList texts;
+    for (const Student &secret : std::as_const(secrets))
+        texts << secret.secret;
+    return texts;
+}
+
+// "films for 30 students on pages 1–30, the teacher's pages 31–32".
+QString pagesSaid(int students, int pages)
+{
+    const QString films = QCoreApplication::translate("matchcommand", "films for %n student(s) on pages 1–%1", nullptr, students).arg(students);
+    const int teachers = pages - students;
+    const QString teacher = teachers == 1 ? QCoreApplication::translate("matchcommand", "the teacher's page %1").arg(pages)
+                                          : QCoreApplication::translate("matchcommand", "the teacher's pages %1–%2").arg(students + 1).arg(pages);
+    return QCoreApplication::translate("matchcommand", "the matching activity: %1, %2").arg(films, teacher);
+}
+
+} // namespace
+
 int matchCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("match ROSTER.csv -o FILE.pdf [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] "
+    Command command(QStringLiteral("match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] "
                                    "[--printer-dpi N] [--lang LANG] [--force]"),
-                    QCoreApplication::translate("matchcommand", "Writes the matching-films activity for a roster: every student's pair of films, each with a "
-                                                                "key of its own, every film labelled only with a random code and the pages shuffled, so that "
-                                                                "students find their partner by stacking. The last pages, for the teacher, list which codes "
-                                                                "belong together and each secret."));
+                    QCoreApplication::translate("matchcommand", "Writes the matching-films activity for a roster: a film for every student, "
+                                                                "labelled only with a random code, in a shuffled order. The students are put "
+                                                                "in groups of two at random, with one group of three in an odd class, any two "
+                                                                "of whose films show its secret; students find their group by stacking. The "
+                                                                "last pages, for the teacher, give every student's code, the codes it stacks "
+                                                                "with, and the secret."));
     addClassOptions(command);
+    command.parser().addOption({SecretsOption, QCoreApplication::translate("matchcommand", "The groups' secrets, one a line, where the roster "
+                                                                                            "has no secret column; without either, Velunor "
+                                                                                            "draws secrets of two words and a number."),
+                                QStringLiteral("FILE")});
     if (!command.parse(arguments, 1, 1))
         return 0;
-    const ClassRequest request = classRequest(command);
-    const QList<StudentPair> pairs = classPairs(request);
-    const MatchActivity activity = newMatchActivity(int(pairs.size()));
+    const ClassRequest request = classRequest(command, false);
+    // Every secret the roster gives is checked, also those no group takes.
+    if (!request.students.constFirst().secret.isEmpty())
+        fromRoster(request.roster, [&] { return secretMessages(request.students); });
+    if (request.students.size() < FewestMatchStudents)
+        throw FileError(request.roster, QCoreApplication::translate("matchcommand", "the matching activity needs at least %1 students, and "
+                                                                                    "the roster names one").arg(FewestMatchStudents));
+    const QStringList secrets = groupSecrets(command, request);
+    const MatchActivity activity = fromRoster(request.roster, [&] { return newMatchActivity(request.students, secrets); });
     const SheetOptions &options = request.sheets.options;
-    writeSheetFiles(command, request.sheets,
-                    classSheetsLaidOut([&] { return matchSheets(pairs, activity, options, QDate::currentDate()); }));
-    say(QCoreApplication::translate("matchcommand", "the matching activity for %1 pairs of films, and the teacher's pages last").arg(pairs.size()));
+    const SheetSet sheets = classSheetsLaidOut([&] { return matchSheets(request.students, activity, options, QDate::currentDate()); });
+    writeSheetFiles(command, request.sheets, sheets);
+    say(pagesSaid(int(request.students.size()), int(sheets.pages.size())));
     return 0;
 }

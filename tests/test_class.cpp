@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -106,7 +108,9 @@ private slots:
     void badRostersAreRefusedBeforeAnythingIsWritten();
     void everyPairStacksItsSecretAndNoOtherPairDoes();
     void keysAreWrittenWholeOrNotAtAll();
-    void teachersPagePairsTheCodesThatStack();
+    void matchGivesEveryStudentAFilmOfTheirGroup_data();
+    void matchGivesEveryStudentAFilmOfTheirGroup();
+    void matchGroupsHoldEveryStudentOnce();
     void filmsLieInEveryOrderAlike();
 
 private:
@@ -202,8 +206,8 @@ void TestClass::badRostersAreRefusedBeforeAnythingIsWritten_data()
     QByteArray tooMany("name,secret\n");
     for (int row = 1; row <= 501; ++row)
         tooMany += "Student " + QByteArray::number(row) + ",Hallo\n";
-    QTest::newRow("no secret column") << QByteArray("\n\r\nName;Klasse\nAnna;7b\n")
-                                      << "line 3: the first line does not name the roster's columns: it has the columns 'Name', 'Klasse', "
+    QTest::newRow("no name column") << QByteArray("\n\r\nKlasse;Geheimnis\n7b;Hallo\n")
+                                    << "line 3: the first line does not name the roster's columns: it has the columns 'Klasse', 'Geheimnis', "
                                          "separated by semicolons. Name them in the first line: name (or first name and last name) and "
                                          "secret, in German Name (or Vorname and Nachname) and Geheimnis";
     QTest::newRow("a first name without a last") << QByteArray("Vorname\tGeheimnis\nAnna\tHallo\n")
@@ -293,50 +297,147 @@ void TestClass::keysAreWrittenWholeOrNotAtAll()
 // Every film's page names its code and nothing else that differs from page
 // to page; the teacher's page pairs each key's code with the share 2 that
 // stacks with it to a secret, and the codes it does not pair stack to grey.
-void TestClass::teachersPagePairsTheCodesThatStack()
+// Whether films stacked show a secret: their 2 × 2 blocks take two numbers
+// of black pixels, the darker for the secret's few black pixels. Films of
+// different groups stack to blocks of which half are the darker, or to
+// more than two numbers.
+bool stackShowsASecret(const MonoRaster &a, const MonoRaster &b)
 {
-    writeBytes(path("four.csv"), "name,secret\nAnna,Hallo\nBen,Welt\nCem,Tee\nDora,Kaffee\n");
-    const Run run = runShares(folder.path(), {"match", "four.csv", "-o", "match.pdf"});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
-    const QStringList texts = pageTexts(path("match.pdf"));
-    QCOMPARE(texts.size(), 9);
-    const QList<MonoRaster> shares = sharesOnPages(path("match.pdf"));
-
-    const QRegularExpression code(QStringLiteral("Code: ([A-Z0-9]{6})\\b"));
-    QMap<QString, int> pageOfCode;
-    QSet<QString> keyPages, share2Pages; // each page's text with its code taken out
-    for (int page = 0; page < 8; ++page) {
-        const QString found = code.match(texts[page]).captured(1);
-        QVERIFY2(!found.isEmpty() && !pageOfCode.contains(found), qPrintable(texts[page]));
-        pageOfCode[found] = page;
-        (texts[page].contains("Bild 1") ? keyPages : share2Pages) << QString(texts[page]).remove(found);
-        for (const QString name : {"Anna", "Ben", "Cem", "Dora", "fingerprint"})
-            QVERIFY2(!texts[page].contains(name), qPrintable(texts[page]));
-    }
-    QCOMPARE(keyPages.size(), 1);
-    QCOMPARE(share2Pages.size(), 1);
-
-    const QString answers = texts[8];
-    QVERIFY2(answers.contains("FOR THE TEACHER"), qPrintable(answers));
-    const QRegularExpression pair(QStringLiteral("([A-Z0-9]{6}) \\+ ([A-Z0-9]{6})\\s+(\\S+)\\s+(\\S+)"));
-    QMap<QString, QString> partner; // a key's code to its share 2's
-    for (auto match = pair.globalMatch(answers); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        partner[m.captured(1)] = m.captured(2);
-        QVERIFY2(texts[pageOfCode.value(m.captured(1))].contains("Bild 1"), qPrintable(m.captured(0))); // the key's code first
-        QVERIFY(m.captured(3) != m.captured(4)); // the student's name, then the secret
-    }
-    QCOMPARE(partner.size(), 4);
-    for (auto key = partner.cbegin(); key != partner.cend(); ++key)
-        for (const QString &share2 : partner) {
-            QVERIFY(pageOfCode.contains(key.key()) && pageOfCode.contains(share2));
-            const double black = wholeBlackBlocks(shares[pageOfCode[key.key()]], shares[pageOfCode[share2]]);
-            QVERIFY2(share2 == key.value() ? showsASecret(black) : evenGrey(black),
-                     qPrintable(QStringLiteral("%1 with %2: %3 wholly black").arg(key.key(), share2).arg(black)));
+    QMap<int, int> blocksOfWeight;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) {
+            int black = 0;
+            for (int d = 0; d < 4; ++d)
+                black += a.isBlack(x + d % 2, y + d / 2) || b.isBlack(x + d % 2, y + d / 2);
+            ++blocksOfWeight[black];
         }
+    const double darker = double(blocksOfWeight.last()) / (a.width() * a.height() / 4);
+    return blocksOfWeight.size() == 2 && darker > 0.002 && darker < 0.4;
 }
 
-// The films of two pairs lie in each of their 24 orders equally often: a
+// A roster of `students` named "Student 1", ..., with or without secrets.
+QByteArray numberedRoster(int students, bool secrets)
+{
+    QByteArray csv = secrets ? "name,secret\n" : "name\n";
+    for (int student = 1; student <= students; ++student)
+        csv += "Student " + QByteArray::number(student) + (secrets ? ",Geheimnis " + QByteArray::number(student) : QByteArray()) + "\n";
+    return csv;
+}
+
+// Every student in exactly one group, of two or, once in an odd class, of
+// three; the films of a group show a secret stacked two at a time, those of
+// different groups do not.
+void checkGroups(const QList<QList<int>> &groups, const QList<MonoRaster> &filmOf, int students)
+{
+    QList<int> seen;
+    int ofThree = 0;
+    for (const QList<int> &group : groups) {
+        QVERIFY(group.size() == 2 || group.size() == 3);
+        ofThree += group.size() == 3;
+        seen << group;
+        for (const int a : group)
+            for (const int b : group)
+                if (a < b)
+                    QVERIFY2(stackShowsASecret(filmOf[a], filmOf[b]), qPrintable(QStringLiteral("students %1 and %2").arg(a).arg(b)));
+    }
+    QCOMPARE(ofThree, students % 2);
+    std::sort(seen.begin(), seen.end());
+    QList<int> everyone(students);
+    std::iota(everyone.begin(), everyone.end(), 0);
+    QCOMPARE(seen, everyone);
+    for (int group = 0; group < groups.size(); ++group) {
+        const QList<int> &next = groups[(group + 1) % groups.size()];
+        if (groups.size() > 1)
+            QVERIFY(!stackShowsASecret(filmOf[groups[group].first()], filmOf[next.last()]));
+    }
+}
+
+void TestClass::matchGivesEveryStudentAFilmOfTheirGroup_data()
+{
+    QTest::addColumn<int>("students");
+    QTest::addColumn<bool>("secrets"); // in the roster, else drawn
+    QTest::newRow("2, with secrets") << 2 << true;
+    QTest::newRow("3, drawn") << 3 << false;
+    QTest::newRow("7, drawn") << 7 << false;
+}
+
+// The real command: a page for every student's film, labelled with a code
+// alone, then the teacher's pages, which give every student in the roster's
+// order their code and the codes their film stacks with.
+void TestClass::matchGivesEveryStudentAFilmOfTheirGroup()
+{
+    QFETCH(int, students);
+    QFETCH(bool, secrets);
+    writeBytes(path("match.csv"), numberedRoster(students, secrets));
+    const Run run = runShares(folder.path(), {"match", "match.csv", "-o", "match.pdf", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList texts = pageTexts(path("match.pdf"));
+    const int teacherPages = int(texts.size()) - students;
+    QCOMPARE(run.out, teacherPages == 1 ? QStringLiteral("the matching activity: films for %1 students on pages 1–%1, the teacher's page %2\n").arg(students).arg(students + 1)
+                                        : QStringLiteral("the matching activity: films for %1 students on pages 1–%1, the teacher's pages %2–%3\n")
+                                              .arg(students).arg(students + 1).arg(texts.size()));
+    const QList<MonoRaster> shares = sharesOnPages(path("match.pdf"));
+    const QRegularExpression code(QStringLiteral("Code: ([A-Z0-9]{6})\\b"));
+    QMap<QString, MonoRaster> filmOfCode;
+    for (int page = 0; page < students; ++page) {
+        const QString found = code.match(texts[page]).captured(1);
+        QVERIFY2(!found.isEmpty() && !filmOfCode.contains(found), qPrintable(texts[page]));
+        QVERIFY2(!texts[page].contains("Student") && !texts[page].contains("fingerprint"), qPrintable(texts[page]));
+        filmOfCode[found] = shares[page];
+    }
+
+    const QString answers = texts.mid(students).join(QLatin1Char('\n'));
+    QVERIFY2(answers.startsWith("FOR THE TEACHER"), qPrintable(answers));
+    QCOMPARE(answers.contains("One group has three films"), students % 2 == 1);
+    const QRegularExpression entry(QStringLiteral("([A-Z0-9]{6})\\s+Student (\\d+) · with ([A-Z0-9, ]+)\\n\\s*(.+)\\n"));
+    QList<MonoRaster> filmOf(students);
+    QMap<QString, int> studentOfCode;
+    QList<QPair<int, QStringList>> partners;
+    int row = 0;
+    for (auto match = entry.globalMatch(answers); match.hasNext(); ++row) {
+        const QRegularExpressionMatch m = match.next();
+        QCOMPARE(m.captured(2).toInt(), row + 1); // in the roster's order
+        QVERIFY(filmOfCode.contains(m.captured(1)));
+        filmOf[row] = filmOfCode[m.captured(1)];
+        studentOfCode[m.captured(1)] = row;
+        partners.append({row, m.captured(3).split(QStringLiteral(", "))});
+        if (secrets)
+            QVERIFY2(m.captured(4).startsWith("Geheimnis "), qPrintable(m.captured(0)));
+    }
+    QCOMPARE(row, students);
+    QList<QList<int>> groups;
+    for (const auto &[student, codes] : partners) {
+        QList<int> group{student};
+        for (const QString &other : codes)
+            group << studentOfCode.value(other, -1);
+        std::sort(group.begin(), group.end());
+        if (!groups.contains(group))
+            groups << group;
+    }
+    checkGroups(groups, filmOf, students);
+}
+
+// Classes of 30 and of a school year's 500, in memory.
+void TestClass::matchGroupsHoldEveryStudentOnce()
+{
+    for (const int students : {30, 500}) {
+        QList<Student> roster;
+        for (int student = 0; student < students; ++student)
+            roster.append({QStringLiteral("Student %1").arg(student + 1), QString(), student + 2});
+        const MatchActivity activity = newMatchActivity(roster, drawnSecrets(matchGroupCount(students)));
+        QList<QList<int>> groups;
+        QList<MonoRaster> filmOf(students);
+        for (const MatchGroup &group : activity.groups) {
+            groups << group.students;
+            for (int member = 0; member < group.students.size(); ++member)
+                filmOf[group.students[member]] = group.films[member];
+        }
+        checkGroups(groups, filmOf, students);
+        QCOMPARE(int(activity.codes.size()), students);
+    }
+}
+
+// Four films lie in each of their 24 orders equally often: a
 // χ² test of 2 400 activities at a significance of one in a million. A
 // shuffle that draws from all places at every step favours some orders by
 // up to half again.
@@ -345,7 +446,7 @@ void TestClass::filmsLieInEveryOrderAlike()
     constexpr int Films = 4, Orders = 24, Activities = 2400;
     QMap<std::vector<int>, int> seen;
     for (int i = 0; i < Activities; ++i)
-        ++seen[newMatchActivity(Films / 2).order];
+        ++seen[newMatchCodes(Films).order];
     QCOMPARE(seen.size(), Orders);
     constexpr double expected = double(Activities) / Orders;
     double chiSquare = 0;

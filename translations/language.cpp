@@ -60,8 +60,11 @@ void installTranslations(QCoreApplication &application)
     auto *qt = new QTranslator(&application);
     install(application, qt,
             qt->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    // A desktop in a language that Velunor does not speak, or in none (C),
+    // reads English, with its plural forms.
     auto *own = new QTranslator(&application);
-    install(application, own, own->load(QLocale(), QStringLiteral("velunor"), QStringLiteral("_"), Folder));
+    install(application, own,
+            own->load(QLocale(), QStringLiteral("velunor"), QStringLiteral("_"), Folder) || own->load(Folder + '/' + Prefix + English + QStringLiteral(".qm")));
 }
 
 bool useSheetLanguage(QCoreApplication &application, const QString &language)

@@ -96,20 +96,32 @@
         <translation>FÜR DIE LEHRKRAFT: welche Folien zusammengehören</translation>
     </message>
     <message>
-        <source>Keep this page from the students: it tells every pair and every secret.</source>
-        <translation>Diese Seite nicht der Klasse zeigen: Sie verrät jedes Paar und jedes Geheimnis.</translation>
-    </message>
-    <message>
-        <source>Each entry: the code of Bild 1 (the key share) + the code of its Bild 2, the student, and the secret.</source>
-        <translation>Jeder Eintrag: Code von Bild 1 (Schlüsselfolie) + Code des zugehörigen Bild 2, Name und Geheimnis.</translation>
-    </message>
-    <message>
         <source>Student: %1</source>
         <translation>Name: %1</translation>
     </message>
     <message>
         <source>Code: %1</source>
         <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Keep this page from the students: it tells every group and every secret.</source>
+        <translation>Diese Seite nicht den Schülerinnen und Schülern zeigen: Sie verrät jede Gruppe und jedes Geheimnis.</translation>
+    </message>
+    <message>
+        <source>Hand every student the film with their code. Each entry: the code, the student, the codes of the films it stacks with, and the secret they show.</source>
+        <translation>Geben Sie allen die Folie mit ihrem Code. Jeder Eintrag: der Code, wer die Folie bekommt, die Codes der Folien, mit denen sie zusammen das Geheimnis zeigt, und das Geheimnis.</translation>
+    </message>
+    <message>
+        <source>One group has three films: any two of them show its secret.</source>
+        <translation>Eine Gruppe hat drei Folien: Je zwei beliebige davon zeigen ihr Geheimnis.</translation>
+    </message>
+    <message>
+        <source>%1  %2 · with %3</source>
+        <translation>%1  %2 · mit %3</translation>
+    </message>
+    <message>
+        <source>Moon Gate Tree River Lamp Cloud Stone Bird Ship Star Door Rose Bell Coin Fox Hill Key Leaf Nest Owl Rain Sand Snow Wolf Tower Bridge Apple Tiger Horse Clock</source>
+        <translation>Mond Tor Baum Fluss Lampe Wolke Stein Vogel Schiff Stern Tür Rose Glocke Münze Fuchs Hügel Schlüssel Blatt Nest Eule Regen Sand Schnee Wolf Turm Brücke Apfel Tiger Pferd Uhr</translation>
     </message>
 </context>
 <context>
@@ -578,12 +590,46 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>matchcommand</name>
     <message>
-        <source>Writes the matching-films activity for a roster: every student&apos;s pair of films, each with a key of its own, every film labelled only with a random code and the pages shuffled, so that students find their partner by stacking. The last pages, for the teacher, list which codes belong together and each secret.</source>
-        <translation>Schreibt das Folien-Zuordnungsspiel für eine Klassenliste: das Folienpaar jeder Person, jedes mit eigenem Schlüssel, jede Folie nur mit einem zufälligen Code beschriftet und die Seiten gemischt, sodass die Schülerinnen und Schüler ihre Partner durch Aufeinanderlegen finden. Die letzten Seiten, für die Lehrkraft, nennen, welche Codes zusammengehören, und jedes Geheimnis.</translation>
+        <source>the roster %1 gives the secrets already: leave out --secrets, or the roster&apos;s secret column</source>
+        <translation>die Klassenliste %1 gibt die Geheimnisse schon an: Lassen Sie --secrets weg oder die Spalte Geheimnis der Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>it gives %n secret(s), one a line, and the class&apos;s %1 groups need one each</source>
+        <translation>
+            <numerusform>sie enthält %n Geheimnis, eines je Zeile, und die %1 Gruppen der Klasse brauchen je eines</numerusform>
+            <numerusform>sie enthält %n Geheimnisse, eines je Zeile, und die %1 Gruppen der Klasse brauchen je eines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>films for %n student(s) on pages 1–%1</source>
+        <translation>
+            <numerusform>Folien für %n Person auf Seite 1–%1</numerusform>
+            <numerusform>Folien für %n Personen auf den Seiten 1–%1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>the matching activity for %1 pairs of films, and the teacher&apos;s pages last</source>
-        <translation>das Zuordnungsspiel für %1 Folienpaare, und zuletzt die Seiten für die Lehrkraft</translation>
+        <source>the teacher&apos;s page %1</source>
+        <translation>die Seite für die Lehrkraft %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s pages %1–%2</source>
+        <translation>die Seiten für die Lehrkraft %1–%2</translation>
+    </message>
+    <message>
+        <source>the matching activity: %1, %2</source>
+        <translation>das Zuordnungsspiel: %1, %2</translation>
+    </message>
+    <message>
+        <source>Writes the matching-films activity for a roster: a film for every student, labelled only with a random code, in a shuffled order. The students are put in groups of two at random, with one group of three in an odd class, any two of whose films show its secret; students find their group by stacking. The last pages, for the teacher, give every student&apos;s code, the codes it stacks with, and the secret.</source>
+        <translation>Erstellt das Zuordnungsspiel für eine Klassenliste: eine Folie für jede Schülerin und jeden Schüler, nur mit einem zufälligen Code beschriftet, in gemischter Reihenfolge. Die Klasse wird zufällig in Zweiergruppen geteilt, bei ungerader Zahl mit einer Dreiergruppe, von deren Folien je zwei beliebige das Geheimnis zeigen; wer zusammengehört, findet es durch Übereinanderlegen heraus. Die letzten Seiten, für die Lehrkraft, nennen für alle den Code, die Codes, mit denen die Folie das Geheimnis zeigt, und das Geheimnis.</translation>
+    </message>
+    <message>
+        <source>The groups&apos; secrets, one a line, where the roster has no secret column; without either, Velunor draws secrets of two words and a number.</source>
+        <translation>Die Geheimnisse der Gruppen, eines je Zeile, wenn die Klassenliste keine Spalte Geheimnis hat; ohne beides lost Velunor Geheimnisse aus zwei Wörtern und einer Zahl aus.</translation>
+    </message>
+    <message>
+        <source>the matching activity needs at least %1 students, and the roster names one</source>
+        <translation>das Zuordnungsspiel braucht mindestens %1 Personen, die Klassenliste nennt nur eine</translation>
     </message>
 </context>
 <context>
