@@ -16,10 +16,9 @@ MonoRaster secretMessage(const Student &student, const TextLayout &layout)
     if (!fitted.whole)
         throw RosterError(student.line, SecretColumn,
                           QCoreApplication::translate("studentpairs", "the secret does not fit: a share shows only its first %1 of %2 characters whole "
-                                                                      "(%3 lines of text); give a shorter secret")
+                                                                      "(%n line(s) of text); give a shorter secret", nullptr, int(fitted.lines.size()))
                               .arg(fitted.characters)
-                              .arg(student.secret.size())
-                              .arg(fitted.lines.size()));
+                              .arg(student.secret.size()));
     MonoRaster message = textMessage(fitted, layout);
     if (message.blackCount() == 0)
         throw RosterError(student.line, SecretColumn, QCoreApplication::translate("studentpairs", "the secret is empty: it draws nothing black"));

@@ -75,6 +75,6 @@ int classCommand(const QStringList &arguments)
     const SheetSet sheets = classSheetsLaidOut([&] { return classSheets(pairs, options, QDate::currentDate()); });
     makeKeyFolder(command);
     writeClass(command, request.sheets.output, sheets, keys, pairs);
-    say(QCoreApplication::translate("classcommand", "sheets of %1 pairs of films, each with a key of its own").arg(pairs.size()));
+    say(QCoreApplication::translate("classcommand", "sheets of %n pair(s) of films, each with a key of its own", nullptr, int(pairs.size())));
     return 0;
 }

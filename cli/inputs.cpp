@@ -2,6 +2,7 @@
 #include "inputs.h"
 
 #include "command.h"
+#include "decimals.h"
 #include "keyshare.h"
 #include "messageraster.h"
 #include "picturefile.h"
@@ -58,7 +59,7 @@ constexpr double OneToneFraction = 0.9;
 // to nearly one tone.
 void warnOfOneTone(double black)
 {
-    const QString percent = QString::number(100 * black, 'f', 1);
+    const QString percent = messageDecimal(100 * black, 1);
     if (black > OneToneFraction)
         warn(QCoreApplication::translate("inputs", "the picture dithers to %1 % black, so little of it will show; "
                                                    "a lighter picture or --invert may show more.").arg(percent));
@@ -113,10 +114,9 @@ MonoRaster textSecret(const Command &command, const QSize &messageSize, const QS
                                                                        "%3 pixels high; a line fits whole at --text-size %4 or smaller")
                                      .arg(share.width()).arg(share.height()).arg(pixels).arg(largest).toStdString());
     throw std::runtime_error(QCoreApplication::translate("inputs", "the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters "
-                                                                   "whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, "
-                                                                   "a larger key, or --cut to cut it there")
-                                 .arg(share.width()).arg(share.height()).arg(fitted.characters).arg(text.size())
-                                 .arg(fitted.lines.size()).arg(pixels).toStdString());
+                                                                   "whole (%n line(s) of text %5 pixels high); give a shorter text, a smaller --text-size, "
+                                                                   "a larger key, or --cut to cut it there", nullptr, int(fitted.lines.size()))
+                                 .arg(share.width()).arg(share.height()).arg(fitted.characters).arg(text.size()).arg(pixels).toStdString());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ QStringList groupSecrets(const Command &command, const ClassRequest &request)
         if (!lines[line].trimmed().isEmpty())
             secrets.append({QString(), lines[line].trimmed(), line + 1});
     if (secrets.size() < groups)
-        throw FileError(file, QCoreApplication::translate("matchcommand", "it gives %n secret(s), one a line, and the class's %1 groups need one each",
+        throw FileError(file, QCoreApplication::translate("matchcommand", "it gives %n secret(s), one a line, and the class needs %1, one for each group",
                                                           nullptr, int(secrets.size()))
                                   .arg(groups));
     fromRoster(file, [&] { return secretMessages(secrets); });

@@ -2,6 +2,7 @@
 #include "blocks.h"
 #include "command.h"
 #include "commands.h"
+#include "decimals.h"
 #include "inputs.h"
 #include "keyreuse.h"
 #include "pagerole.h"
@@ -64,11 +65,9 @@ QString printReport(const Photo &photo, const ScanResult &result, const SheetLay
     const PrintMeasure measure = measurePrint(photo.grey, result, layout, photo.dotsPerMm);
     return QCoreApplication::translate("scancommand", "report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
                                                       "print with --ink-spread %6")
-        .arg(measure.pixelMm, 0, 'f', 4)
-        .arg(std::abs(measure.scalePercent), 0, 'f', 2)
+        .arg(messageDecimal(measure.pixelMm, 4), messageDecimal(std::abs(measure.scalePercent), 2))
         .arg(measure.scalePercent < 0 ? QCoreApplication::translate("scancommand", "smaller") : QCoreApplication::translate("scancommand", "larger"))
-        .arg(layout.pixelMm, 0, 'f', 4)
-        .arg(measure.inkSpreadMm, 0, 'f', 3)
+        .arg(messageDecimal(layout.pixelMm, 4), messageDecimal(measure.inkSpreadMm, 3))
         // A printer that thins black needs none.
         .arg(std::max(0.0, measure.inkSpreadMm), 0, 'f', 2);
 }
@@ -125,9 +124,9 @@ int scanCommand(const QStringList &arguments)
     say(QCoreApplication::translate("scancommand", "read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel")
             .arg(result.blocks)
             .arg(result.brokenBlocks)
-            .arg(100.0 * result.brokenBlocks / result.blocks, 0, 'f', 2)
+            .arg(messageDecimal(100.0 * result.brokenBlocks / result.blocks, 2))
             .arg(lie(result))
-            .arg(result.photoPixels, 0, 'f', 1));
+            .arg(messageDecimal(result.photoPixels, 1)));
     if (command.isSet(QStringLiteral("report")))
         say(printReport(photo, result, layout));
     // Laid on a share 2, only the key's page shows the secret.

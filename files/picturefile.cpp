@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturefile.h"
 
+#include "decimals.h"
 #include "fileerror.h"
 #include "pngchunks.h"
 #include "readfile.h"
@@ -48,7 +49,7 @@ void checkDecodable(const QImageReader &reader, const QSize &size, const QString
                                                                          "that Velunor decodes from a %4 file")
                                   .arg(size.width())
                                   .arg(size.height())
-                                  .arg(double(most) / 1e6, 0, 'f', 1)
+                                  .arg(messageDecimal(double(most) / 1e6, 1))
                                   .arg(QString::fromLatin1(reader.format().toUpper())));
 }
 

@@ -2,6 +2,7 @@
 #include "scan.h"
 
 #include "blocks.h"
+#include "decimals.h"
 #include "scanerror.h"
 #include "shareencoder.h"
 #include "sharesampler.h"
@@ -62,7 +63,7 @@ Homography bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const Mo
     if (fewest > MostBorderMismatch * borderPixels)
         throw ScanError(QCoreApplication::translate("scan", "the share in it is not of the pair of the other share: in no orientation does its "
                                                             "border, which both shares of a pair have alike, match (%1 % of it differs at best)")
-                            .arg(100.0 * fewest / borderPixels, 0, 'f', 1));
+                            .arg(messageDecimal(100.0 * fewest / borderPixels, 1)));
     return best;
 }
 
@@ -97,7 +98,7 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
     if (result.photoPixels < LeastPhotoPixels)
         throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "
                                                             "photograph the page closer or scan it finer")
-                            .arg(result.photoPixels, 0, 'f', 1)
+                            .arg(messageDecimal(result.photoPixels, 1))
                             .arg(LeastPhotoPixels));
     result.contrast = pixelContrast(grey, result.shareToPhoto, cv::Rect(0, 0, other.width(), other.height()));
     result.share = darkPixels(result.contrast);
@@ -106,7 +107,7 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
     if (result.brokenBlocks > MostBrokenShare * result.blocks)
         throw ScanError(QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred, "
                                                             "too coarse or too unevenly lit to read")
-                            .arg(100.0 * result.brokenBlocks / result.blocks, 0, 'f', 1)
+                            .arg(messageDecimal(100.0 * result.brokenBlocks / result.blocks, 1))
                             .arg(100 * MostBrokenShare));
     describeLie(result);
     return result;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibration.h"
 
+#include "decimals.h"
 #include "keygenerator.h"
 #include "messageraster.h"
 #include "shareencoder.h"
@@ -51,7 +52,7 @@ double columnCentre(const QRectF &grid, double columnWidth, int column)
 // "0.25 mm", at that many decimals.
 QString millimetres(double mm, int decimals)
 {
-    return QStringLiteral("%1 mm").arg(mm, 0, 'f', decimals);
+    return QStringLiteral("%1 mm").arg(sheetDecimal(mm, decimals));
 }
 
 QList<SheetHeading> headings(const CalibrationGrid &grid)
@@ -83,12 +84,11 @@ MonoRaster digitMessage()
 SheetLabels labels(const SheetLayout &layout, const QDate &date)
 {
     const QString pixels = layout.printerDpi == 0
-                               ? QCoreApplication::translate("Sheet", "pixels %1 to %2 mm").arg(CalibrationPixelsMm.first(), 0, 'f', 2).arg(CalibrationPixelsMm.last(), 0, 'f', 2)
+                               ? QCoreApplication::translate("Sheet", "pixels %1 to %2 mm").arg(sheetDecimal(CalibrationPixelsMm.first(), 2), sheetDecimal(CalibrationPixelsMm.last(), 2))
                                : QCoreApplication::translate("Sheet", "pixels in whole dots at %1 dpi").arg(layout.printerDpi);
     return {{QCoreApplication::translate("Sheet", "Calibration · %1 · ink spread %2 to %3 mm · %4")
                  .arg(pixels)
-                 .arg(CalibrationSpreadsMm.first())
-                 .arg(CalibrationSpreadsMm.last(), 0, 'f', 2)
+                 .arg(sheetDecimal(CalibrationSpreadsMm.first(), 2), sheetDecimal(CalibrationSpreadsMm.last(), 2))
                  .arg(date.toString(Qt::ISODate)),
              QCoreApplication::translate("Sheet", "Stack the two films by the targets. Choose the cell where the secret is darkest"),
              QCoreApplication::translate("Sheet", "against the lightest grey, and use its values with --pixel-mm and --ink-spread.")}};

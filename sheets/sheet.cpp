@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet.h"
 
+#include "decimals.h"
 #include "fonts.h"
 #include "monoraster.h"
 
@@ -170,7 +171,7 @@ void drawVernier(QPainter &painter, const QLineF &base, QPointF outward, SheetRo
         painter.drawLine(foot, foot + side * (i == 0 ? ZeroTickMm : TickMm));
         if (key && i % 5 == 0) {
             // The offset that this tick pair reads, in millimetres.
-            const QString mm = i == 0 ? QStringLiteral("0") : QString::number(std::abs(i) / 10.0, 'f', 1);
+            const QString mm = i == 0 ? QStringLiteral("0") : sheetDecimal(std::abs(i) / 10.0, 1);
             const bool vertical = std::abs(along.y()) > 0.5;
             const QPointF label = foot + outward * (ZeroTickMm + 1) + (vertical ? QPointF(0, TextMm / 3) : QPointF());
             drawText(painter, label, mm, vertical ? Qt::AlignRight : Qt::AlignHCenter, TextMm * 0.8);
@@ -310,8 +311,8 @@ SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &optio
     if (!placed)
         throw SheetError(QCoreApplication::translate("sheet", "%1 of %2 × %3 mm does not fit on %4 with its marks")
                              .arg(what)
-                             .arg(contentMm.width(), 0, 'f', 1)
-                             .arg(contentMm.height(), 0, 'f', 1)
+                             .arg(messageDecimal(contentMm.width(), 1))
+                             .arg(messageDecimal(contentMm.height(), 1))
                              .arg(options.page.name()));
 
     // Centred across, so that a mirrored page turned over puts its share

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheetfiles.h"
 
+#include "decimals.h"
 #include "fingerprint.h"
 #include "outputfiles.h"
 
@@ -33,9 +34,9 @@ void draw(QPainter &painter, const SheetSet &sheets, int index)
 QString pixelSize(const SheetLayout &layout)
 {
     if (layout.printerDpi == 0)
-        return QStringLiteral("%1 mm").arg(layout.pixelMm, 0, 'f', 2);
+        return QStringLiteral("%1 mm").arg(sheetDecimal(layout.pixelMm, 2));
     return QCoreApplication::translate("Sheet", "%1 mm (%2 dots at %3 dpi)")
-        .arg(layout.pixelMm, 0, 'f', 3)
+        .arg(sheetDecimal(layout.pixelMm, 3))
         .arg(std::lround(layout.pixelMm / MmPerInch * layout.printerDpi))
         .arg(layout.printerDpi);
 }
@@ -52,8 +53,7 @@ QString sizeAndDate(const SheetLayout &layout, const QDate &date)
 {
     return QCoreApplication::translate("Sheet", "Pixel %1 · share %2 × %3 mm · %4")
         .arg(pixelSize(layout))
-        .arg(layout.share.width(), 0, 'f', 1)
-        .arg(layout.share.height(), 0, 'f', 1)
+        .arg(sheetDecimal(layout.share.width(), 1), sheetDecimal(layout.share.height(), 1))
         .arg(date.toString(Qt::ISODate));
 }
 

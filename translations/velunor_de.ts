@@ -123,6 +123,11 @@
         <source>Moon Gate Tree River Lamp Cloud Stone Bird Ship Star Door Rose Bell Coin Fox Hill Key Leaf Nest Owl Rain Sand Snow Wolf Tower Bridge Apple Tiger Horse Clock</source>
         <translation>Mond Tor Baum Fluss Lampe Wolke Stein Vogel Schiff Stern Tür Rose Glocke Münze Fuchs Hügel Schlüssel Blatt Nest Eule Regen Sand Schnee Wolf Turm Brücke Apfel Tiger Pferd Uhr</translation>
     </message>
+    <message>
+        <source>en_GB</source>
+        <comment>the locale whose decimal sign this language&apos;s sheets write</comment>
+        <translation>de_DE</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -199,16 +204,19 @@
         <translation>Schreibt außerdem jede Schlüsselfolie nach DIR (wird angelegt, wenn es fehlt), benannt nach Zeile und Name: 001-Anna.png.</translation>
     </message>
     <message>
-        <source>sheets of %1 pairs of films, each with a key of its own</source>
-        <translation>Druckbögen von %1 Folienpaaren, jedes mit eigenem Schlüssel</translation>
-    </message>
-    <message>
         <source>the folder cannot be written to</source>
         <translation>in den Ordner lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s page and then share 2&apos;s, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is a spreadsheet&apos;s CSV or text whose first line names the columns name (or first name and last name) and secret.</source>
         <translation>Schreibt Druckbögen mit einem Folienpaar für jede Person einer Klassenliste, jedes Paar mit eigenem Schlüssel: die Seite der Schlüsselfolie und dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Liste ist CSV oder Text aus einer Tabellenkalkulation, deren erste Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis nennt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>sheets of %n pair(s) of films, each with a key of its own</source>
+        <translation>
+            <numerusform>Druckbögen für %n Folienpaar mit eigenem Schlüssel</numerusform>
+            <numerusform>Druckbögen für %n Folienpaare, jedes mit eigenem Schlüssel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -357,6 +365,14 @@
     </message>
 </context>
 <context>
+    <name>decimals</name>
+    <message>
+        <source>en_GB</source>
+        <comment>the locale whose decimal sign this language&apos;s messages write</comment>
+        <translation>de_DE</translation>
+    </message>
+</context>
+<context>
     <name>encodecommand</name>
     <message>
         <source>Encodes a secret text or picture into share 2 of a key share.</source>
@@ -429,10 +445,6 @@
         <translation>das Bild wird zu nur %1 % schwarz gerastert, daher wird wenig davon zu sehen sein; ein dunkleres Bild oder --invert zeigt vielleicht mehr.</translation>
     </message>
     <message>
-        <source>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%5 lines of text %6 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</source>
-        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur seine ersten %3 von %4 Zeichen ganz (%5 Zeilen Text von %6 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size, einen größeren Schlüssel an, oder --cut, um ihn dort abzuschneiden</translation>
-    </message>
-    <message>
         <source>Encodes with the key share in FILE instead of the public built-in one.</source>
         <translation>Verschlüsselt mit der Schlüsselfolie in FILE statt mit der öffentlichen eingebauten.</translation>
     </message>
@@ -491,6 +503,13 @@
     <message>
         <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; a line fits whole at --text-size %4 or smaller</source>
         <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst keine ganze Zeile Text von %3 Pixeln Höhe; eine Zeile passt ganz mit --text-size %4 oder kleiner</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%n line(s) of text %5 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</source>
+        <translation>
+            <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur seine ersten %3 von %4 Zeichen ganz (%n Zeile Text von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder --cut, um ihn dort abzuschneiden</numerusform>
+            <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur seine ersten %3 von %4 Zeichen ganz (%n Zeilen Text von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder --cut, um ihn dort abzuschneiden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -594,13 +613,6 @@ Unterbefehle (jeder hat --help):
         <translation>die Klassenliste %1 gibt die Geheimnisse schon an: Lassen Sie --secrets weg oder die Spalte Geheimnis der Liste</translation>
     </message>
     <message numerus="yes">
-        <source>it gives %n secret(s), one a line, and the class&apos;s %1 groups need one each</source>
-        <translation>
-            <numerusform>sie enthält %n Geheimnis, eines je Zeile, und die %1 Gruppen der Klasse brauchen je eines</numerusform>
-            <numerusform>sie enthält %n Geheimnisse, eines je Zeile, und die %1 Gruppen der Klasse brauchen je eines</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>films for %n student(s) on pages 1–%1</source>
         <translation>
             <numerusform>Folien für %n Person auf Seite 1–%1</numerusform>
@@ -630,6 +642,13 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>the matching activity needs at least %1 students, and the roster names one</source>
         <translation>das Zuordnungsspiel braucht mindestens %1 Personen, die Klassenliste nennt nur eine</translation>
+    </message>
+    <message numerus="yes">
+        <source>it gives %n secret(s), one a line, and the class needs %1, one for each group</source>
+        <translation>
+            <numerusform>sie enthält %n Geheimnis, eines je Zeile, und die Klasse braucht %1, eines für jede Gruppe</numerusform>
+            <numerusform>sie enthält %n Geheimnisse, eines je Zeile, und die Klasse braucht %1, eines für jede Gruppe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1261,12 +1280,15 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>studentpairs</name>
     <message>
-        <source>the secret does not fit: a share shows only its first %1 of %2 characters whole (%3 lines of text); give a shorter secret</source>
-        <translation>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%3 Textzeilen); geben Sie ein kürzeres Geheimnis an</translation>
-    </message>
-    <message>
         <source>the secret is empty: it draws nothing black</source>
         <translation>das Geheimnis ist leer: Es zeichnet nichts Schwarzes</translation>
+    </message>
+    <message numerus="yes">
+        <source>the secret does not fit: a share shows only its first %1 of %2 characters whole (%n line(s) of text); give a shorter secret</source>
+        <translation>
+            <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%n Zeile Text); geben Sie ein kürzeres Geheimnis an</numerusform>
+            <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%n Zeilen Text); geben Sie ein kürzeres Geheimnis an</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,19 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
-    <name>matchcommand</name>
+    <name>classcommand</name>
     <message numerus="yes">
-        <source>it gives %n secret(s), one a line, and the class&apos;s %1 groups need one each</source>
+        <source>sheets of %n pair(s) of films, each with a key of its own</source>
         <translation>
-            <numerusform>it gives %n secret, one a line, and the class&apos;s %1 groups need one each</numerusform>
-            <numerusform>it gives %n secrets, one a line, and the class&apos;s %1 groups need one each</numerusform>
+            <numerusform>sheets of %n pair of films, with a key of its own</numerusform>
+            <numerusform>sheets of %n pairs of films, each with a key of its own</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>inputs</name>
+    <message numerus="yes">
+        <source>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%n line(s) of text %5 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</source>
+        <translation>
+            <numerusform>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%n line of text %5 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</numerusform>
+            <numerusform>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%n lines of text %5 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>matchcommand</name>
     <message numerus="yes">
         <source>films for %n student(s) on pages 1–%1</source>
         <translation>
             <numerusform>films for %n student on pages 1–%1</numerusform>
             <numerusform>films for %n students on pages 1–%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it gives %n secret(s), one a line, and the class needs %1, one for each group</source>
+        <translation>
+            <numerusform>it gives %n secret, one a line, and the class needs %1, one for each group</numerusform>
+            <numerusform>it gives %n secrets, one a line, and the class needs %1, one for each group</numerusform>
         </translation>
     </message>
 </context>
@@ -25,6 +45,16 @@
         <translation>
             <numerusform>its four registration targets cannot be found (%n shape like one found)</numerusform>
             <numerusform>its four registration targets cannot be found (%n shapes like one found)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>studentpairs</name>
+    <message numerus="yes">
+        <source>the secret does not fit: a share shows only its first %1 of %2 characters whole (%n line(s) of text); give a shorter secret</source>
+        <translation>
+            <numerusform>the secret does not fit: a share shows only its first %1 of %2 characters whole (%n line of text); give a shorter secret</numerusform>
+            <numerusform>the secret does not fit: a share shows only its first %1 of %2 characters whole (%n lines of text); give a shorter secret</numerusform>
         </translation>
     </message>
 </context>
