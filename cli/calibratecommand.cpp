@@ -10,7 +10,7 @@
 
 int calibrateCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]"),
+    Command command(QT_TRANSLATE_NOOP("synopsis", "calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]"),
                     QCoreApplication::translate("calibratecommand", "Writes two calibration films: a grid of small pairs, a row for each pixel size and a column "
                                                                     "for each ink spread, with the registration targets, verniers and scale bar of a print sheet. "
                                                                     "Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. "

@@ -56,7 +56,7 @@ void writeClass(const Command &command, const QString &pdf, const SheetSet &shee
 
 int classCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] "
                                    "[--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]"),
                     QCoreApplication::translate("classcommand", "Writes print sheets of a pair of films for every student of a roster, each pair with a key "
                                                                 "of its own: the key share's page and then share 2's, in the roster's order, labelled with "
@@ -64,7 +64,7 @@ int classCommand(const QStringList &arguments)
                                                                 "CSV or text whose first line names the columns name (or first name and last name) and secret."));
     addClassOptions(command);
     command.parser().addOption({KeysOption, QCoreApplication::translate("classcommand", "Also writes each key share to DIR (made if missing), named after its "
-                                                                                        "row and the student: 001-Anna.png."), QStringLiteral("DIR")});
+                                                                                        "row and the student: 001-Anna.png."), QCoreApplication::translate("placeholder", "DIR")});
     if (!command.parse(arguments, 1, 1))
         return 0;
     const ClassRequest request = classRequest(command);

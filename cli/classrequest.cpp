@@ -21,7 +21,7 @@ void addClassOptions(Command &command)
     addSheetOptions(command, QCoreApplication::translate("classrequest", "share 2's pages"));
     command.parser().addOption({QStringLiteral("ink-spread"),
                                 QCoreApplication::translate("classrequest", "Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
-                                QStringLiteral("MM"), QStringLiteral("0")});
+                                QCoreApplication::translate("placeholder", "MM"), QStringLiteral("0")});
 }
 
 ClassRequest classRequest(const Command &command, bool needsSecrets)

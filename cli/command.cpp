@@ -23,7 +23,7 @@ QString alternatives(const QStringList &extensions)
 
 } // namespace
 
-Command::Command(const QString &synopsis, const QString &description)
+Command::Command(const char *synopsis, const QString &description)
     : synopsis(synopsis)
 {
     options.setApplicationDescription(description);
@@ -37,7 +37,7 @@ bool Command::parse(const QStringList &arguments, int least, int most)
         throw UsageError(options.errorText());
     if (options.isSet(QStringLiteral("help"))) {
         const QString help = options.helpText();
-        std::fputs(qPrintable(QCoreApplication::translate("command", "Usage: velunor-shares %1").arg(synopsis) + help.mid(help.indexOf('\n'))),
+        std::fputs(qPrintable(QCoreApplication::translate("command", "Usage: velunor-shares %1").arg(usage()) + help.mid(help.indexOf('\n'))),
                    stdout);
         return false;
     }
@@ -45,14 +45,19 @@ bool Command::parse(const QStringList &arguments, int least, int most)
     if (given < least || (most >= 0 && given > most)) {
         const QString wanted = most < 0 ? QCoreApplication::translate("command", "%1 or more").arg(least)
                                         : least == most ? QString::number(least) : QCoreApplication::translate("command", "%1 to %2").arg(least).arg(most);
-        throw UsageError(QCoreApplication::translate("command", "%1 takes %2 file names, not %3: %4").arg(synopsis.section(' ', 0, 0), wanted).arg(given).arg(synopsis));
+        throw UsageError(QCoreApplication::translate("command", "%1 takes %2 file names, not %3: %4").arg(QString::fromUtf8(synopsis).section(' ', 0, 0), wanted).arg(given).arg(usage()));
     }
     return true;
 }
 
+QString Command::usage() const
+{
+    return QCoreApplication::translate("synopsis", synopsis);
+}
+
 void Command::addOutputOption()
 {
-    options.addOption({{QStringLiteral("o"), QStringLiteral("output")}, QCoreApplication::translate("command", "Writes to FILE."), QStringLiteral("FILE")});
+    options.addOption({{QStringLiteral("o"), QStringLiteral("output")}, QCoreApplication::translate("command", "Writes to FILE."), QCoreApplication::translate("placeholder", "FILE")});
     options.addOption({QStringLiteral("force"), QCoreApplication::translate("command", "Replaces the output if it exists.")});
 }
 
@@ -60,7 +65,7 @@ void Command::addPixelMmOption()
 {
     options.addOption({QStringLiteral("pixel-mm"),
                        QCoreApplication::translate("command", "The side of a share pixel on paper, in millimetres (default 0.4)."),
-                       QStringLiteral("MM")});
+                       QCoreApplication::translate("placeholder", "MM")});
 }
 
 QString Command::output(const QStringList &extensions) const

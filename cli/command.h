@@ -24,8 +24,10 @@ public:
 class Command
 {
 public:
-    // synopsis: the usage line after "velunor-shares", e.g. "key -o FILE [--force]".
-    Command(const QString &synopsis, const QString &description);
+    // synopsis: the usage line after "velunor-shares", e.g. "key -o FILE
+    // [--force]", marked with QT_TRANSLATE_NOOP("synopsis", ...) so that a
+    // language may name its placeholders in its own words.
+    Command(const char *synopsis, const QString &description);
 
     QCommandLineParser &parser() { return options; }
     // Parses the arguments after the subcommand's name, which must name from
@@ -51,7 +53,9 @@ public:
     double number(const QString &option, double from, double to) const;
 
 private:
-    QString synopsis;
+    QString usage() const;
+
+    const char *synopsis;
     QCommandLineParser options;
 };
 

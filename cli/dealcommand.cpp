@@ -87,20 +87,20 @@ std::vector<MonoRaster> dealt(const Command &command, const Scheme &scheme, cons
 
 int dealCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png "
                                    "[--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] "
                                    "[--no-levels] [--invert] [--force]"),
                     QCoreApplication::translate("dealcommand", "Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer "
                                                                "nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture "
                                                                "of its own."));
     QCommandLineParser &parser = command.parser();
-    parser.addOption({QStringLiteral("k"), QCoreApplication::translate("dealcommand", "How many films, stacked, show the secret."), QStringLiteral("K")});
-    parser.addOption({QStringLiteral("n"), QCoreApplication::translate("dealcommand", "How many films the set has."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("k"), QCoreApplication::translate("dealcommand", "How many films, stacked, show the secret."), QCoreApplication::translate("placeholder", "K")});
+    parser.addOption({QStringLiteral("n"), QCoreApplication::translate("dealcommand", "How many films the set has."), QCoreApplication::translate("placeholder", "N")});
     addSecretOptions(command);
     command.addOutputOption();
     parser.addOption({QStringLiteral("covers"), QCoreApplication::translate("dealcommand", "The pictures that the two films of a pair show, one each."),
-                      QStringLiteral("A,B")});
-    parser.addOption({QStringLiteral("size"), QCoreApplication::translate("dealcommand", "The films' size in pixels (default 200 × 100 blocks)."), QStringLiteral("WxH")});
+                      QCoreApplication::translate("placeholder", "A,B")});
+    parser.addOption({QStringLiteral("size"), QCoreApplication::translate("dealcommand", "The films' size in pixels (default 200 × 100 blocks)."), QCoreApplication::translate("placeholder", "WxH")});
     command.addPixelMmOption();
     if (!command.parse(arguments, 0, 0))
         return 0;

@@ -11,7 +11,7 @@
 
 int encodeCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE "
                                    "[--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]"),
                     QCoreApplication::translate("encodecommand", "Encodes a secret text or picture into share 2 of a key share."));
     addKeyOption(command);

@@ -124,7 +124,7 @@ MonoRaster textSecret(const Command &command, const QSize &messageSize, const QS
 void addKeyOption(Command &command)
 {
     command.parser().addOption({KeyOption, QCoreApplication::translate("inputs", "Encodes with the key share in FILE instead of the public built-in one."),
-                                QStringLiteral("FILE")});
+                                QCoreApplication::translate("placeholder", "FILE")});
 }
 
 QStringList keyFile(const Command &command)
@@ -146,18 +146,18 @@ ShareFile keyShare(const Command &command)
 void addSecretOptions(Command &command)
 {
     QCommandLineParser &parser = command.parser();
-    parser.addOption({TextOption, QCoreApplication::translate("inputs", "The secret is TEXT."), QStringLiteral("TEXT")});
-    parser.addOption({TextFileOption, QCoreApplication::translate("inputs", "The secret is the text in FILE (UTF-8)."), QStringLiteral("FILE")});
+    parser.addOption({TextOption, QCoreApplication::translate("inputs", "The secret is TEXT."), QCoreApplication::translate("placeholder", "TEXT")});
+    parser.addOption({TextFileOption, QCoreApplication::translate("inputs", "The secret is the text in FILE (UTF-8)."), QCoreApplication::translate("placeholder", "FILE")});
     parser.addOption({PictureOption, QCoreApplication::translate("inputs", "The secret is the picture in FILE (PNG, JPEG, GIF, BMP, SVG, ...)."),
-                      QStringLiteral("FILE")});
+                      QCoreApplication::translate("placeholder", "FILE")});
     parser.addOption({DitherOption, QCoreApplication::translate("inputs", "How a picture's greys become black and white: diffuse (default), ordered or threshold."),
-                      QStringLiteral("KIND"), QStringLiteral("diffuse")});
+                      QCoreApplication::translate("placeholder", "KIND"), QStringLiteral("diffuse")});
     parser.addOption({NoLevelsOption, QCoreApplication::translate("inputs", "Dithers the picture's greys as they are, without first stretching them so that "
                                                                             "its darkest percent is black and its lightest percent white.")});
     parser.addOption({InvertOption, QCoreApplication::translate("inputs", "Swaps black and white in the picture.")});
     parser.addOption({TextSizeOption, QCoreApplication::translate("inputs", "The text's character height in pixels of the message, 15 by default; "
                                                                             "the line pitch grows with it."),
-                      QStringLiteral("PX")});
+                      QCoreApplication::translate("placeholder", "PX")});
     parser.addOption({CutOption, QCoreApplication::translate("inputs", "Cuts a text that does not fit the share after the last line that shows whole, "
                                                                        "instead of refusing it.")});
 }

@@ -10,12 +10,12 @@
 
 int keyCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("key -o FILE [--size WxH] [--pixel-mm MM] [--force]"),
+    Command command(QT_TRANSLATE_NOOP("synopsis", "key -o FILE [--size WxH] [--pixel-mm MM] [--force]"),
                     QCoreApplication::translate("keycommand", "Makes a new key share from the operating system's secure random source "
                                                               "and prints its fingerprint."));
     command.addOutputOption();
     command.parser().addOption({QStringLiteral("size"), QCoreApplication::translate("keycommand", "The share's size in pixels (default 400x200)."),
-                                QStringLiteral("WxH"), QStringLiteral("400x200")});
+                                QCoreApplication::translate("placeholder", "WxH"), QStringLiteral("400x200")});
     command.addPixelMmOption();
     if (!command.parse(arguments, 0, 0))
         return 0;

@@ -49,7 +49,7 @@ int run(const QStringList &arguments)
         "  match      writes the matching-films activity for a roster, with the teacher's answer page"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QCoreApplication::translate("main", "key, encode, stack, reveal, print, deal, calibrate, scan, class or match"));
+    parser.addPositionalArgument(QCoreApplication::translate("placeholder", "subcommand"), QCoreApplication::translate("main", "key, encode, stack, reveal, print, deal, calibrate, scan, class or match"));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{QStringLiteral("velunor-shares")} + arguments))
         throw UsageError(parser.errorText());

@@ -56,7 +56,7 @@ QString pagesSaid(int students, int pages)
 
 int matchCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] "
                                    "[--printer-dpi N] [--lang LANG] [--force]"),
                     QCoreApplication::translate("matchcommand", "Writes the matching-films activity for a roster: a film for every student, "
                                                                 "labelled only with a random code, in a shuffled order. The students are put "
@@ -68,7 +68,7 @@ int matchCommand(const QStringList &arguments)
     command.parser().addOption({SecretsOption, QCoreApplication::translate("matchcommand", "The groups' secrets, one a line, where the roster "
                                                                                             "has no secret column; without either, Velunor "
                                                                                             "draws secrets of two words and a number."),
-                                QStringLiteral("FILE")});
+                                QCoreApplication::translate("placeholder", "FILE")});
     if (!command.parse(arguments, 1, 1))
         return 0;
     const ClassRequest request = classRequest(command, false);

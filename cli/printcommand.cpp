@@ -163,7 +163,7 @@ int printFilms(const Command &command)
 
 int printCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
                                    "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
                                    "[--printer-dpi N] [--lang LANG] "
                                    "[--only key|share2] [--force]"),
@@ -173,11 +173,11 @@ int printCommand(const QStringList &arguments)
     addKeyOption(command);
     addSecretOptions(command);
     QCommandLineParser &parser = command.parser();
-    parser.addOption({QStringLiteral("share2"), QCoreApplication::translate("printcommand", "Prints the share 2 in FILE instead of encoding a secret."), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("share2"), QCoreApplication::translate("printcommand", "Prints the share 2 in FILE instead of encoding a secret."), QCoreApplication::translate("placeholder", "FILE")});
     command.addPixelMmOption();
     addSheetOptions(command, QCoreApplication::translate("printcommand", "share 2's page"));
     parser.addOption({QStringLiteral("ink-spread"), QCoreApplication::translate("printcommand", "Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
-                      QStringLiteral("MM"), QStringLiteral("0")});
+                      QCoreApplication::translate("placeholder", "MM"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("only"), QCoreApplication::translate("printcommand", "Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
     parser.addOption({QStringLiteral("films"), QCoreApplication::translate("printcommand", "Prints the films of a set named after the options instead, a page each "
                                                                                            "in their order, the first the one the others are laid on.")});

@@ -12,7 +12,7 @@
 
 int revealCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("reveal A B [C ...] -o FILE [--force]"),
+    Command command(QT_TRANSLATE_NOOP("synopsis", "reveal A B [C ...] -o FILE [--force]"),
                     QCoreApplication::translate("revealcommand", "Writes the secret that shares A and B hide, exactly: a pixel for each block, "
                                                                  "black where the two blocks differ; or the secret that films of a set hide, from any "
                                                                  "as many of them as show it."));

@@ -76,16 +76,16 @@ QString printReport(const Photo &photo, const ScanResult &result, const SheetLay
 
 int scanCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--report] [--force]"),
+    Command command(QT_TRANSLATE_NOOP("synopsis", "scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--report] [--force]"),
                     QCoreApplication::translate("scancommand", "Reads a share back from a photo or scan of its page printed by print, in any orientation, "
                                                                "and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal "
                                                                "does. Each share pixel is read on its own; a block that is neither pattern is broken."));
     QCommandLineParser &parser = command.parser();
     parser.addOption({QStringLiteral("with"), QCoreApplication::translate("scancommand", "The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share."),
-                      QStringLiteral("FILE")});
+                      QCoreApplication::translate("placeholder", "FILE")});
     command.addOutputOption();
     parser.addOption({QStringLiteral("film-out"), QCoreApplication::translate("scancommand", "Writes the share read to FILE as a share file, as it was printed whatever the photo's orientation."),
-                      QStringLiteral("FILE")});
+                      QCoreApplication::translate("placeholder", "FILE")});
     command.addPixelMmOption();
     parser.addOption({QStringLiteral("report"), QCoreApplication::translate("scancommand", "Also measures the print, where the photo's file states its resolution: the "
                                                                                            "pixel size printed, the printer's scale error and the ink spread to print with.")});

@@ -55,20 +55,20 @@ void addSheetOptions(Command &command, const QString &mirrored)
     command.addOutputOption();
     QCommandLineParser &parser = command.parser();
     parser.addOption({QStringLiteral("page"), QCoreApplication::translate("sheetrequest", "The paper: A4 (default), A3, Letter, ..."),
-                      QStringLiteral("NAME"), QStringLiteral("A4")});
+                      QCoreApplication::translate("placeholder", "NAME"), QStringLiteral("A4")});
     parser.addOption({QStringLiteral("mirror"),
                       QCoreApplication::translate("sheetrequest", "Mirrors %1, for film that is turned over so that the printed sides touch.")
                           .arg(mirrored)});
     parser.addOption({QStringLiteral("dpi"), QCoreApplication::translate("sheetrequest", "The resolution of PNG pages (default 600)."),
-                      QStringLiteral("N"), QStringLiteral("600")});
+                      QCoreApplication::translate("placeholder", "N"), QStringLiteral("600")});
     parser.addOption({QStringLiteral("printer-dpi"),
                       QCoreApplication::translate("sheetrequest", "Makes every share pixel a whole number of dots of a printer of N dots per inch, "
                                                                   "starting on a dot; the label says the pixel size used."),
-                      QStringLiteral("N")});
+                      QCoreApplication::translate("placeholder", "N")});
     parser.addOption({QStringLiteral("lang"),
                       QCoreApplication::translate("sheetrequest", "Prints the sheets in LANG (%1) instead of the desktop's language.")
                           .arg(programLanguages().join(QStringLiteral(", "))),
-                      QStringLiteral("LANG")});
+                      QCoreApplication::translate("placeholder", "LANG")});
 }
 
 SheetRequest sheetRequest(const Command &command)

@@ -83,12 +83,12 @@ QString whatTheFilmsShow(const Films &films)
 
 int stackCommand(const QStringList &arguments)
 {
-    Command command(QStringLiteral("stack A B [C ...] -o FILE [--offset DX,DY] [--force]"),
+    Command command(QT_TRANSLATE_NOOP("synopsis", "stack A B [C ...] -o FILE [--offset DX,DY] [--force]"),
                     QCoreApplication::translate("stackcommand", "Lays share B over share A as clear film over a print: a pixel is black where either is. "
                                                                 "Films of a set stack any number at a time."));
     command.addOutputOption();
     command.parser().addOption({QStringLiteral("offset"), QCoreApplication::translate("stackcommand", "Shifts B by DX,DY pixels (default 0,0)."),
-                                QStringLiteral("DX,DY"), QStringLiteral("0,0")});
+                                QCoreApplication::translate("placeholder", "DX,DY"), QStringLiteral("0,0")});
     if (!command.parse(arguments, 2, -1))
         return 0;
     const QString output = command.output(ShareExtensions);

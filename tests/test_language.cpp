@@ -29,6 +29,8 @@ private slots:
     void commandFollowsTheDesktop_data();
     void commandFollowsTheDesktop();
     void unknownLanguageIsRefused();
+    void countsAndNumbersAsTheLanguageWritesThem_data();
+    void countsAndNumbersAsTheLanguageWritesThem();
 
 private:
     QTemporaryDir folder;
@@ -107,10 +109,12 @@ void TestLanguage::sheetsInTheLanguageAsked_data()
     QTest::addColumn<QString>("said");
     const QString germanDesktop = QStringLiteral("LANG=de_DE.UTF-8");
     const QString englishDesktop = QStringLiteral("LANG=C.UTF-8");
+    // The label's numbers with the language's decimal sign.
     const QStringList german = {QStringLiteral("Drucken Sie bei 100 %"), QStringLiteral("Bild 1 (Schlüsselfolie)"),
-                                QStringLiteral("Fingerabdruck des Schlüssels")};
+                                QStringLiteral("Fingerabdruck des Schlüssels"), QStringLiteral("Pixel 0,40 mm"), QStringLiteral("160,0 × 80,0 mm")};
     const QStringList english = {QStringLiteral("Print at 100 %"), QStringLiteral("Bild 1 (key share)"),
-                                 QStringLiteral("Where a vernier's tick pair lines up")};
+                                 QStringLiteral("Where a vernier's tick pair lines up"), QStringLiteral("Pixel 0.40 mm"),
+                                 QStringLiteral("160.0 × 80.0 mm")};
     const QString saidInGerman = QStringLiteral("Druckbögen der Schlüsselfolie");
     const QString saidInEnglish = QStringLiteral("sheets of key share");
     QTest::newRow("German desktop") << germanDesktop << QStringList() << german << english.first() << saidInGerman;
@@ -178,6 +182,38 @@ void TestLanguage::commandFollowsTheDesktop()
     const Run run = runOnDesktop(folder.path(), environment, {"frob"});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.startsWith(QStringLiteral("velunor-shares: ") + expected), qPrintable(run.err));
+}
+
+void TestLanguage::countsAndNumbersAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said"); // on stdout or stderr
+    writeBytes(path("one.csv"), "name,secret\nAnna,Hallo\n");
+    writeBytes(path("two.csv"), "name,secret\nAnna,Hallo\nBen,Welt\n");
+    QImage black(40, 20, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QVERIFY(black.save(path("black.png")));
+    const QString german = QStringLiteral("LANG=de_DE.UTF-8");
+    const QString english = QStringLiteral("LANG=C.UTF-8");
+    const QStringList one{"class", "one.csv", "-o", "one.pdf", "--force"};
+    const QStringList two{"class", "two.csv", "-o", "two.pdf", "--force"};
+    const QStringList dark{"encode", "--picture", "black.png", "-o", "dark.png", "--force"};
+    QTest::newRow("one pair, German") << german << one << "Druckbögen für 1 Folienpaar mit eigenem Schlüssel";
+    QTest::newRow("two pairs, German") << german << two << "Druckbögen für 2 Folienpaare, jedes mit eigenem Schlüssel";
+    QTest::newRow("one pair, English") << english << one << "sheets of 1 pair of films, with a key of its own";
+    QTest::newRow("a decimal comma, German") << german << dark << "100,0 %";
+    QTest::newRow("a decimal point, English") << english << dark << "100.0 %";
+}
+
+void TestLanguage::countsAndNumbersAsTheLanguageWritesThem()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    const Run run = runOnDesktop(folder.path(), {desktop}, arguments);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2((run.out + run.err).contains(said), qPrintable(run.out + run.err));
 }
 
 void TestLanguage::unknownLanguageIsRefused()
