@@ -697,6 +697,65 @@ Unterbefehle (jeder hat --help):
     </message>
 </context>
 <context>
+    <name>placeholder</name>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>A,B</source>
+        <translation>A,B</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>PX</source>
+        <translation>PX</translation>
+    </message>
+    <message>
+        <source>subcommand</source>
+        <translation>UNTERBEFEHL</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>DX,DY</source>
+        <translation>DX,DY</translation>
+    </message>
+</context>
+<context>
     <name>placement</name>
     <message numerus="yes">
         <source>its four registration targets cannot be found (%n shape(s) like one found)</source>
@@ -1289,6 +1348,49 @@ Unterbefehle (jeder hat --help):
             <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%n Zeile Text); geben Sie ein kürzeres Geheimnis an</numerusform>
             <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%n Zeilen Text); geben Sie ein kürzeres Geheimnis an</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>synopsis</name>
+    <message>
+        <source>calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]</source>
+        <translation>calibrate -o DATEI [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+    </message>
+    <message>
+        <source>class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
+        <translation>class LISTE.csv -o DATEI.pdf [--keys ORDNER] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+    </message>
+    <message>
+        <source>deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png [--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--force]</source>
+        <translation>deal --k K --n N (--text TEXT | --text-file DATEI | --picture DATEI) -o FOLIE.png [--covers A,B] [--size BxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--force]</translation>
+    </message>
+    <message>
+        <source>encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE [--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]</source>
+        <translation>encode [--key DATEI] (--text TEXT | --text-file DATEI | --picture DATEI) -o DATEI [--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]</translation>
+    </message>
+    <message>
+        <source>key -o FILE [--size WxH] [--pixel-mm MM] [--force]</source>
+        <translation>key -o DATEI [--size BxH] [--pixel-mm MM] [--force]</translation>
+    </message>
+    <message>
+        <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
+        <translation>match LISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+    </message>
+    <message>
+        <source>print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang LANG] [--only key|share2] [--force]</source>
+        <translation>print ([--key DATEI] (--text TEXT | --text-file DATEI | --picture DATEI | --share2 DATEI) | --films FOLIE ...) -o DATEI [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--only key|share2] [--force]</translation>
+    </message>
+    <message>
+        <source>reveal A B [C ...] -o FILE [--force]</source>
+        <translation>reveal A B [C ...] -o DATEI [--force]</translation>
+    </message>
+    <message>
+        <source>scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--report] [--force]</source>
+        <translation>scan --with DATEI FOTO -o GEHEIMNIS [--film-out DATEI] [--pixel-mm MM] [--report] [--force]</translation>
+    </message>
+    <message>
+        <source>stack A B [C ...] -o FILE [--offset DX,DY] [--force]</source>
+        <translation>stack A B [C ...] -o DATEI [--offset DX,DY] [--force]</translation>
     </message>
 </context>
 <context>
