@@ -11,7 +11,7 @@ seconds=${FUZZ_SECONDS:-30}
 
 # Optimised, with the assertions on.
 CXX=clang++ build "$root/build-fuzz" -DVELUNOR_FUZZ=ON -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g"
-for target in keyshare sharefile; do
+for target in keyshare sharefile roster; do
     corpus="$root/build-fuzz/corpus-$target"
     log="$root/build-fuzz/fuzz_$target.log"
     mkdir -p "$corpus"
