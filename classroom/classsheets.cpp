@@ -51,8 +51,8 @@ QList<SheetPage> answerPages(const QList<Student> &students, const MatchActivity
     const QString title = QCoreApplication::translate("Sheet", "FOR THE TEACHER: which films belong together");
     QStringList explained{
         QCoreApplication::translate("Sheet", "Keep this page from the students: it tells every group and every secret."),
-        QCoreApplication::translate("Sheet", "Hand every student the film with their code. Each entry: the code, the student, the codes of "
-                                             "the films it stacks with, and the secret they show.")};
+        QCoreApplication::translate("Sheet", "Hand every student the film with their code."),
+        QCoreApplication::translate("Sheet", "Each entry: the code, the student, the codes it stacks with, and their secret.")};
     const bool groupOfThree = std::any_of(activity.groups.begin(), activity.groups.end(), [](const MatchGroup &group) { return group.students.size() == 3; });
     if (groupOfThree)
         explained << QCoreApplication::translate("Sheet", "One group has three films: any two of them show its secret.");

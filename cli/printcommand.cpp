@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "decimals.h"
 #include "films.h"
 #include "fingerprint.h"
 #include "inputs.h"
@@ -94,8 +95,7 @@ void writeSheets(const Command &command, const SheetRequest &request, const Shee
     if (sheets.layout.pixelMm < SmallestCrispPixelMm)
         warn(QCoreApplication::translate("printcommand", "at %1 mm a pixel is fewer than four printer dots at 600 dpi, and "
                                                          "toner spread will fill the white pixels; %2 mm or more prints well.")
-                 .arg(sheets.layout.pixelMm)
-                 .arg(SmallestCrispPixelMm));
+                 .arg(messageDecimal(sheets.layout.pixelMm), messageDecimal(SmallestCrispPixelMm)));
     writeSheetFiles(command, request, sheets);
 }
 

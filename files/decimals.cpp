@@ -10,7 +10,7 @@ QString decimal(const QString &localeName, double value, int decimals)
 {
     QLocale locale(localeName);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    return locale.toString(value, 'f', decimals == AsNeeded ? QLocale::FloatingPointShortest : decimals);
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 // separator. Numbers that stand for a command line's values keep the point
 // that the command line takes, and are not written so.
 
+// Where `decimals` is AsNeeded, with as many places as the value needs.
+constexpr int AsNeeded = -1;
+
 // For a message of the command or the window.
-QString messageDecimal(double value, int decimals);
+QString messageDecimal(double value, int decimals = AsNeeded);
 // For a printed sheet, which may be in another language than the messages.
 QString sheetDecimal(double value, int decimals);

@@ -278,15 +278,12 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
 {
     // Written so that NaN fails too.
     if (!(options.pixelMm >= MinPixelMm && options.pixelMm <= MaxPixelMm))
-        throw SheetError(QCoreApplication::translate("sheet", "the pixel size is %1 mm, but it is from %2 to %3 mm")
-                             .arg(options.pixelMm)
-                             .arg(MinPixelMm)
-                             .arg(MaxPixelMm));
+        throw SheetError(QCoreApplication::translate("sheet", "the pixel size must be from %2 to %3 mm, not %1 mm")
+                             .arg(messageDecimal(options.pixelMm), messageDecimal(MinPixelMm), messageDecimal(MaxPixelMm)));
     const double pixelMm = wholeDotsMm(options.pixelMm, options.printerDpi);
     if (options.inkSpreadMm < 0 || options.inkSpreadMm > MaxInkSpreadShare * pixelMm)
-        throw SheetError(QCoreApplication::translate("sheet", "the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm")
-                             .arg(options.inkSpreadMm)
-                             .arg(MaxInkSpreadShare * pixelMm));
+        throw SheetError(QCoreApplication::translate("sheet", "the ink spread must be from 0 to a quarter of a pixel (%2 mm), not %1 mm")
+                             .arg(messageDecimal(options.inkSpreadMm), messageDecimal(MaxInkSpreadShare * pixelMm)));
     const QSizeF size = QSizeF(widthPixels, heightPixels) * pixelMm;
     if (!fitsEitherWay(options.page.size(QPageSize::Millimeter), size))
         throw SheetError(tooLarge(widthPixels, heightPixels, options));

@@ -306,9 +306,9 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("print: pixels too large for the page") << printWith({"--pixel-mm", "2"}) << 2
                                                          << "a share of 400 × 200 pixels at 2 mm does not fit on A4 with its marks; the largest pixel size that fits is 0.46 mm"
                                                          << "out.pdf";
-    QTest::newRow("print: negative ink spread") << printWith({"--ink-spread", "-0.01"}) << 2 << "the ink spread is -0.01 mm" << "out.pdf";
+    QTest::newRow("print: negative ink spread") << printWith({"--ink-spread", "-0.01"}) << 2 << "the ink spread must be from 0 to a quarter of a pixel (0.1 mm), not -0.01 mm" << "out.pdf";
     QTest::newRow("print: ink spread over a quarter pixel") << printWith({"--ink-spread", "0.11"}) << 2
-                                                           << "the ink spread is 0.11 mm, but it is from 0 to a quarter of a pixel, 0.1 mm" << "out.pdf";
+                                                           << "the ink spread must be from 0 to a quarter of a pixel (0.1 mm), not 0.11 mm" << "out.pdf";
     QTest::newRow("print: unknown paper") << printWith({"--page", "A99"}) << 2 << "--page takes a paper size" << "out.pdf";
     QTest::newRow("print: unknown kind of output") << QStringList{"print", "--text", "x", "-o", "out.jpg"} << 2
                                                   << "the output out.jpg must end in .pdf, .svg or .png" << "out.jpg";

@@ -153,7 +153,7 @@ void TestLanguage::commandMessagesAreGerman()
     QVERIFY2(missing.err.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(missing.err));
     const Run wrong = runShares(folder.path(), {"print", "--text", "HALLO", "-o", path("w.pdf"), "--pixel-mm", "20"});
     QCOMPARE(wrong.status, 2);
-    QVERIFY2(wrong.err.contains(QStringLiteral("--pixel-mm erwartet eine Zahl von 0.05 bis 10, nicht '20'")), qPrintable(wrong.err));
+    QVERIFY2(wrong.err.contains(QStringLiteral("--pixel-mm erwartet eine Zahl von 0.05 bis 10 (mit Punkt statt Komma), nicht „20“")), qPrintable(wrong.err));
     QVERIFY2(wrong.err.contains(QStringLiteral("Mehr dazu: 'velunor-shares --help'.")), qPrintable(wrong.err));
 }
 
@@ -163,7 +163,7 @@ void TestLanguage::commandFollowsTheDesktop_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("expected");
-    const QString german = QStringLiteral("unbekannter Unterbefehl 'frob'");
+    const QString german = QStringLiteral("unbekannter Unterbefehl „frob“");
     const QString english = QStringLiteral("unknown subcommand 'frob'");
     QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
     QTest::newRow("LANG of Austria") << QStringList{"LANG=de_AT.UTF-8"} << german;

@@ -515,7 +515,7 @@ void TestSheets::pixelSizeOutsideItsRangeIsRefused()
     } catch (const SheetError &error) {
         message = QString::fromUtf8(error.what());
     }
-    QCOMPARE(message.startsWith(QStringLiteral("the pixel size is ")), refused);
+    QCOMPARE(message.startsWith(QStringLiteral("the pixel size must be from ")), refused);
 }
 
 QTEST_MAIN(TestSheets)

@@ -5,7 +5,7 @@
     <name>Sheet</name>
     <message>
         <source>Rows: pixel size (--pixel-mm) · columns: ink spread (--ink-spread)</source>
-        <translation>Zeilen: Pixelgröße (--pixel-mm) · Spalten: Tonerverlauf (--ink-spread)</translation>
+        <translation>Zeilen: Pixelgröße (--pixel-mm) · Spalten: Punktzuwachs (--ink-spread)</translation>
     </message>
     <message>
         <source>pixels %1 to %2 mm</source>
@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>pixels in whole dots at %1 dpi</source>
-        <translation>Pixel in ganzen Punkten bei %1 dpi</translation>
+        <translation>Pixel im %1-dpi-Raster</translation>
     </message>
     <message>
         <source>Calibration · %1 · ink spread %2 to %3 mm · %4</source>
-        <translation>Kalibrierung · %1 · Tonerverlauf %2 bis %3 mm · %4</translation>
+        <translation>Kalibrierung · %1 · Punktzuwachs %2 bis %3 mm · %4</translation>
     </message>
     <message>
         <source>Stack the two films by the targets. Choose the cell where the secret is darkest</source>
-        <translation>Legen Sie die beiden Folien an den Passmarken aufeinander. Wählen Sie das Feld mit dem</translation>
+        <translation>Legen Sie die beiden Folien an den Passmarken übereinander. Wählen Sie das Feld mit dem</translation>
     </message>
     <message>
         <source>against the lightest grey, and use its values with --pixel-mm and --ink-spread.</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>Set fingerprint: %1</source>
-        <translation>Fingerabdruck des Satzes: %1</translation>
+        <translation>Fingerabdruck des Foliensatzes: %1</translation>
     </message>
     <message>
         <source>both show the secret</source>
-        <translation>beide zeigen das Geheimnis</translation>
+        <translation>beide zusammen zeigen das Geheimnis</translation>
     </message>
     <message>
         <source>any %1 show the secret</source>
-        <translation>je %1 zeigen das Geheimnis</translation>
+        <translation>%1 beliebige zusammen zeigen das Geheimnis</translation>
     </message>
     <message>
         <source>Film %1 of %2 · %3</source>
@@ -105,15 +105,11 @@
     </message>
     <message>
         <source>Keep this page from the students: it tells every group and every secret.</source>
-        <translation>Diese Seite nicht den Schülerinnen und Schülern zeigen: Sie verrät jede Gruppe und jedes Geheimnis.</translation>
-    </message>
-    <message>
-        <source>Hand every student the film with their code. Each entry: the code, the student, the codes of the films it stacks with, and the secret they show.</source>
-        <translation>Geben Sie allen die Folie mit ihrem Code. Jeder Eintrag: der Code, wer die Folie bekommt, die Codes der Folien, mit denen sie zusammen das Geheimnis zeigt, und das Geheimnis.</translation>
+        <translation>Diese Seite nicht den Schülerinnen und Schülern zeigen: Sie verrät alle Gruppen und alle Geheimnisse.</translation>
     </message>
     <message>
         <source>One group has three films: any two of them show its secret.</source>
-        <translation>Eine Gruppe hat drei Folien: Je zwei beliebige davon zeigen ihr Geheimnis.</translation>
+        <translation>Eine Gruppe hat drei Folien: Zwei beliebige davon zeigen zusammen ihr Geheimnis.</translation>
     </message>
     <message>
         <source>%1  %2 · with %3</source>
@@ -128,16 +124,24 @@
         <comment>the locale whose decimal sign this language&apos;s sheets write</comment>
         <translation>de_DE</translation>
     </message>
+    <message>
+        <source>Hand every student the film with their code.</source>
+        <translation>Geben Sie allen die Folie mit ihrem Code.</translation>
+    </message>
+    <message>
+        <source>Each entry: the code, the student, the codes it stacks with, and their secret.</source>
+        <translation>Jeder Eintrag: Code, Name, die Codes der Partnerfolien und das gemeinsame Geheimnis.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>The key share is %1 × %2 pixels, but the window shows one of 400 × 200</source>
-        <translation>Die Schlüsselfolie hat %1 × %2 Pixel, das Fenster zeigt aber eine mit 400 × 200</translation>
+        <translation>Die Schlüsselfolie hat %1 × %2 Pixel, das Fenster zeigt aber nur Schlüsselfolien mit 400 × 200 Pixeln</translation>
     </message>
     <message>
         <source>Bild 1 is the built-in key share, which everyone who has Velunor has: printed shares of it hide nothing from them. Print them all the same?</source>
-        <translation>Bild 1 ist die eingebaute Schlüsselfolie, die jeder hat, der Velunor hat: Gedruckte Folien dazu verbergen vor niemandem etwas. Trotzdem drucken?</translation>
+        <translation>Bild 1 ist die eingebaute Schlüsselfolie, die jede Velunor-Installation enthält: Wer Velunor hat, kann die gedruckten Folien lesen. Trotzdem drucken?</translation>
     </message>
     <message>
         <source>Bild 2 cannot be made for the text, so nothing is %1: %2</source>
@@ -164,14 +168,14 @@
     <name>allocation</name>
     <message>
         <source>Not enough memory for the %1 of %2 × %3 pixels</source>
-        <translation>Nicht genug Speicher für %1 mit %2 × %3 Pixeln</translation>
+        <translation>Nicht genug Arbeitsspeicher für %1 mit %2 × %3 Pixeln</translation>
     </message>
 </context>
 <context>
     <name>calibratecommand</name>
     <message>
         <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a film, -1 and -2 before the extension).</source>
-        <translation>Schreibt zwei Kalibrierfolien: ein Raster kleiner Paare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Tonerverlauf, mit den Passmarken, Nonien und der Maßstabsleiste eines Druckbogens. Aufeinandergelegt zeigt das Feld, dessen Ziffer am besten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden soll. PDF, SVG oder PNG je nach Endung der Ausgabe (SVG und PNG: eine Datei je Folie, -1 und -2 vor der Endung).</translation>
+        <translation>Erstellt zwei Kalibrierfolien: ein Raster kleiner Folienpaare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Wert des Punktzuwachses, mit den Passmarken, Nonien (Feinskalen) und der Maßstabsleiste eines Druckbogens. Übereinandergelegt zeigt das Feld, dessen Ziffer am deutlichsten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden sollte. PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Folie, mit -1 und -2 vor der Endung).</translation>
     </message>
     <message>
         <source>film 2&apos;s page</source>
@@ -179,7 +183,7 @@
     </message>
     <message>
         <source>calibration films: %1 pixel sizes × %2 ink spreads</source>
-        <translation>Kalibrierfolien: %1 Pixelgrößen × %2 Tonerverläufe</translation>
+        <translation>Kalibrierfolien: %1 Pixelgrößen × %2 Werte für den Punktzuwachs</translation>
     </message>
 </context>
 <context>
@@ -201,15 +205,15 @@
     </message>
     <message>
         <source>Also writes each key share to DIR (made if missing), named after its row and the student: 001-Anna.png.</source>
-        <translation>Schreibt außerdem jede Schlüsselfolie nach DIR (wird angelegt, wenn es fehlt), benannt nach Zeile und Name: 001-Anna.png.</translation>
+        <translation>Speichert außerdem jede Schlüsselfolie in ORDNER (wird bei Bedarf angelegt), benannt nach Zeile und Name: 001-Anna.png.</translation>
     </message>
     <message>
         <source>the folder cannot be written to</source>
-        <translation>in den Ordner lässt sich nicht schreiben</translation>
+        <translation>in dem Ordner lässt sich nichts speichern</translation>
     </message>
     <message>
         <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s page and then share 2&apos;s, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is a spreadsheet&apos;s CSV or text whose first line names the columns name (or first name and last name) and secret.</source>
-        <translation>Schreibt Druckbögen mit einem Folienpaar für jede Person einer Klassenliste, jedes Paar mit eigenem Schlüssel: die Seite der Schlüsselfolie und dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Liste ist CSV oder Text aus einer Tabellenkalkulation, deren erste Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis nennt.</translation>
+        <translation>Erstellt Druckbögen mit einem Folienpaar für jede Schülerin und jeden Schüler einer Klassenliste, jedes Paar mit eigenem Schlüssel: zuerst die Seite der Schlüsselfolie, dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Klassenliste ist eine CSV- oder Textdatei aus einer Tabellenkalkulation, deren erste Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis benennt.</translation>
     </message>
     <message numerus="yes">
         <source>sheets of %n pair(s) of films, each with a key of its own</source>
@@ -227,15 +231,15 @@
     </message>
     <message>
         <source>Draws each black pixel MM smaller on every side, against toner spread (default 0).</source>
-        <translation>Zeichnet jedes schwarze Pixel auf jeder Seite um MM kleiner, gegen verlaufenden Toner (Vorgabe 0).</translation>
+        <translation>Zeichnet jedes schwarze Pixel auf jeder Seite um MM kleiner, um den Punktzuwachs auszugleichen (Vorgabe 0).</translation>
     </message>
     <message>
         <source>a class&apos;s sheets are one PDF of every page: -o FILE.pdf, not &apos;%1&apos;</source>
-        <translation>die Druckbögen einer Klasse sind ein PDF aller Seiten: -o FILE.pdf, nicht &apos;%1&apos;</translation>
+        <translation>die Druckbögen einer Klasse sind ein einziges PDF mit allen Seiten: -o DATEI.pdf, nicht „%1“</translation>
     </message>
     <message>
         <source>--dpi means nothing for a PDF</source>
-        <translation>--dpi bedeutet nichts für ein PDF</translation>
+        <translation>--dpi hat bei einem PDF keine Wirkung</translation>
     </message>
 </context>
 <context>
@@ -262,47 +266,47 @@
     </message>
     <message>
         <source>Writes to FILE.</source>
-        <translation>Schreibt nach FILE.</translation>
+        <translation>Speichert in DATEI.</translation>
     </message>
     <message>
         <source>Replaces the output if it exists.</source>
-        <translation>Ersetzt die Ausgabe, wenn es sie schon gibt.</translation>
+        <translation>Ersetzt die Ausgabedatei, falls es sie schon gibt.</translation>
     </message>
     <message>
         <source>The side of a share pixel on paper, in millimetres (default 0.4).</source>
-        <translation>Die Seitenlänge eines Folienpixels auf dem Papier, in Millimetern (Vorgabe 0.4).</translation>
+        <translation>Die Seitenlänge eines Folienpixels auf dem Papier in Millimetern, mit Punkt statt Komma (Vorgabe 0.4).</translation>
     </message>
     <message>
         <source>an output file is needed: -o FILE</source>
-        <translation>eine Ausgabedatei fehlt: -o FILE</translation>
+        <translation>es fehlt die Ausgabedatei: -o DATEI</translation>
     </message>
     <message>
         <source>the output %1 must end in .%2</source>
-        <translation>die Ausgabe %1 muss auf .%2 enden</translation>
+        <translation>die Ausgabedatei %1 muss auf .%2 enden</translation>
     </message>
     <message>
         <source>it exists; give --force to replace it</source>
-        <translation>die Datei gibt es schon; mit --force wird sie ersetzt</translation>
+        <translation>die Datei gibt es schon; zum Ersetzen geben Sie --force an</translation>
     </message>
     <message>
         <source>it exists, %1; give --force to replace it</source>
-        <translation>die Datei gibt es schon, %1; mit --force wird sie ersetzt</translation>
+        <translation>die Datei gibt es schon; ersetzen Sie sie nur mit --force: %1</translation>
     </message>
     <message>
         <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
-        <translation>--%1 erwartet eine Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
+        <translation>--%1 erwartet eine Zahl von %2 bis %3 (mit Punkt statt Komma), nicht „%4“</translation>
     </message>
     <message>
         <source>%1 takes WIDTHxHEIGHT in pixels, both even and from %2 to %3, not &apos;%4&apos;</source>
-        <translation>%1 erwartet BREITExHÖHE in Pixeln, beide gerade und von %2 bis %3, nicht &apos;%4&apos;</translation>
+        <translation>%1 erwartet BREITExHÖHE in Pixeln, beide Zahlen gerade und von %2 bis %3, nicht „%4“</translation>
     </message>
     <message>
         <source>this uses the key share built into Velunor, which is public: anyone with Velunor can read the secret. Make a key of your own with &apos;velunor-shares key&apos;.</source>
-        <translation>hier wird die in Velunor eingebaute Schlüsselfolie benutzt, die öffentlich ist: Jeder mit Velunor kann das Geheimnis lesen. Erzeugen Sie einen eigenen Schlüssel mit &apos;velunor-shares key&apos;.</translation>
+        <translation>verwendet wird die in Velunor eingebaute, öffentliche Schlüsselfolie: Wer Velunor hat, kann das Geheimnis lesen. Erzeugen Sie einen eigenen Schlüssel mit &apos;velunor-shares key&apos;.</translation>
     </message>
     <message>
         <source>the output %1 is also an input</source>
-        <translation>die Ausgabe %1 ist zugleich eine Eingabe</translation>
+        <translation>die Ausgabedatei %1 ist zugleich eine Eingabedatei</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -317,11 +321,11 @@
     <name>dealcommand</name>
     <message>
         <source>--%1 takes a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 erwartet eine ganze Zahl, nicht &apos;%2&apos;</translation>
+        <translation>--%1 erwartet eine ganze Zahl, nicht „%2“</translation>
     </message>
     <message>
         <source>give the set as --k K --n N: N films, any K of which show the secret</source>
-        <translation>geben Sie den Satz als --k K --n N an: N Folien, von denen je K das Geheimnis zeigen</translation>
+        <translation>geben Sie den Foliensatz als --k K --n N an: N Folien, von denen K beliebige übereinandergelegt das Geheimnis zeigen</translation>
     </message>
     <message>
         <source>--covers makes a pair of films: --k 2 --n 2, not %1 of %2</source>
@@ -329,27 +333,27 @@
     </message>
     <message>
         <source>--size takes WIDTHxHEIGHT in pixels from %1 to %2, each a multiple of the set&apos;s blocks of %3 × %3, not &apos;%4&apos;</source>
-        <translation>--size erwartet BREITExHÖHE in Pixeln von %1 bis %2, jeweils ein Vielfaches der Blöcke des Satzes von %3 × %3, nicht &apos;%4&apos;</translation>
+        <translation>--size erwartet BREITExHÖHE in Pixeln von %1 bis %2, jeweils ein Vielfaches der Blockgröße des Foliensatzes (%3 × %3), nicht „%4“</translation>
     </message>
     <message>
         <source>--covers takes a picture for each of the two films, A,B, not &apos;%1&apos;</source>
-        <translation>--covers erwartet ein Bild für jede der beiden Folien, A,B, nicht &apos;%1&apos;</translation>
+        <translation>--covers erwartet ein Bild für jede der beiden Folien, A,B, nicht „%1“</translation>
     </message>
     <message>
         <source>Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture of its own.</source>
-        <translation>Verteilt ein Geheimnis auf einen Satz von N Folien: Je K davon zeigen es aufeinandergelegt, weniger zeigen nichts: FILM-1.png bis FILM-N.png. Mit --covers zeigt jede Folie eines Paars ein eigenes Bild.</translation>
+        <translation>Verteilt ein Geheimnis auf einen Foliensatz aus N Folien (FOLIE-1.png bis FOLIE-N.png): K beliebige davon zeigen es übereinandergelegt, weniger zeigen nichts. Mit --covers zeigt jede Folie eines Paars ein eigenes Tarnbild.</translation>
     </message>
     <message>
         <source>How many films, stacked, show the secret.</source>
-        <translation>Wie viele Folien aufeinandergelegt das Geheimnis zeigen.</translation>
+        <translation>Wie viele Folien übereinandergelegt das Geheimnis zeigen.</translation>
     </message>
     <message>
         <source>How many films the set has.</source>
-        <translation>Wie viele Folien der Satz hat.</translation>
+        <translation>Wie viele Folien der Foliensatz hat.</translation>
     </message>
     <message>
         <source>The pictures that the two films of a pair show, one each.</source>
-        <translation>Die Bilder, die die beiden Folien eines Paars zeigen, je eines.</translation>
+        <translation>Die Tarnbilder, die die beiden Folien eines Paars zeigen, je eines.</translation>
     </message>
     <message>
         <source>The films&apos; size in pixels (default 200 × 100 blocks).</source>
@@ -357,11 +361,11 @@
     </message>
     <message>
         <source>%1 films, any %2 of which show the secret: set %3</source>
-        <translation>%1 Folien, von denen je %2 das Geheimnis zeigen: Satz %3</translation>
+        <translation>%1 Folien; je %2 beliebige davon übereinander zeigen das Geheimnis: Foliensatz %3</translation>
     </message>
     <message>
         <source>2 films that each show their own picture, and stacked the secret: set %1</source>
-        <translation>2 Folien, die jede ihr eigenes Bild zeigen und aufeinandergelegt das Geheimnis: Satz %1</translation>
+        <translation>2 Folien, die einzeln je ein eigenes Bild und übereinandergelegt das Geheimnis zeigen: Foliensatz %1</translation>
     </message>
 </context>
 <context>
@@ -376,34 +380,34 @@
     <name>encodecommand</name>
     <message>
         <source>Encodes a secret text or picture into share 2 of a key share.</source>
-        <translation>Verschlüsselt einen geheimen Text oder ein geheimes Bild in die Folie 2 einer Schlüsselfolie.</translation>
+        <translation>Verschlüsselt einen geheimen Text oder ein geheimes Bild als Folie 2 zu einer Schlüsselfolie.</translation>
     </message>
     <message>
         <source>share 2 of key share %1</source>
-        <translation>Folie 2 der Schlüsselfolie %1</translation>
+        <translation>Folie 2 zur Schlüsselfolie %1</translation>
     </message>
 </context>
 <context>
     <name>films</name>
     <message>
         <source>a covered pair</source>
-        <translation>eines verdeckten Paars</translation>
+        <translation>eines Paars mit Tarnbildern</translation>
     </message>
     <message>
         <source>a %1-of-%2 set</source>
-        <translation>eines Satzes %1 aus %2</translation>
+        <translation>eines Foliensatzes %1 aus %2</translation>
     </message>
     <message>
         <source>it is no film of a set, but %1 is: films stack only with films of their own set</source>
-        <translation>ist keine Folie eines Satzes, %1 aber schon: Folien lassen sich nur mit Folien ihres eigenen Satzes stapeln</translation>
+        <translation>ist keine Folie eines Foliensatzes, %1 aber schon: Folien lassen sich nur mit Folien desselben Foliensatzes übereinanderlegen</translation>
     </message>
     <message>
         <source>it is a film of %1 %2, but %3 is of %4 %5: films stack only with films of their own set</source>
-        <translation>ist eine Folie %1 %2, %3 aber eine Folie %4 %5: Folien lassen sich nur mit Folien ihres eigenen Satzes stapeln</translation>
+        <translation>ist eine Folie %1 %2, %3 aber eine Folie %4 %5: Folien lassen sich nur mit Folien desselben Foliensatzes übereinanderlegen</translation>
     </message>
     <message>
         <source>it is film %1 again: each film of a set counts once</source>
-        <translation>ist noch einmal Folie %1: Jede Folie eines Satzes zählt nur einmal</translation>
+        <translation>ist noch einmal Folie %1: Jede Folie eines Foliensatzes zählt nur einmal</translation>
     </message>
     <message>
         <source>it is %1 × %2 pixels, but %3 is %4 × %5</source>
@@ -415,11 +419,11 @@
     </message>
     <message>
         <source>%1 are too few to reveal the secret: any %2 of its films show it</source>
-        <translation>%1 sind zu wenige, um das Geheimnis zu zeigen: Je %2 Folien des Satzes zeigen es</translation>
+        <translation>%1 sind zu wenige, um das Geheimnis zu zeigen: Erst %2 beliebige Folien des Foliensatzes zeigen es</translation>
     </message>
     <message>
         <source>it holds the same pixels as %1: it is not film %2 of the set but a copy of film %3</source>
-        <translation>hat dieselben Pixel wie %1: Sie ist nicht Folie %2 des Satzes, sondern eine Kopie von Folie %3</translation>
+        <translation>hat dieselben Pixel wie %1: Sie ist nicht Folie %2 des Foliensatzes, sondern eine Kopie von Folie %3</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -427,26 +431,26 @@
     </message>
     <message>
         <source>%1 do not stack as the films their labels name: block (%2, %3) of their stack has %4 of its %5 pixels black, where those films give %6; one of the files is not the film its label says</source>
-        <translation>%1 ergeben übereinander nicht, was die Folien ihrer Beschriftung ergeben: Block (%2, %3) hat %4 von %5 Pixeln schwarz, diese Folien ergeben %6; eine der Dateien ist nicht die Folie, die ihre Beschriftung nennt</translation>
+        <translation>%1 ergeben übereinandergelegt nicht das, was die in ihrer Beschriftung genannten Folien ergeben: Im Stapel sind in Block (%2, %3) %4 von %5 Pixeln schwarz, bei diesen Folien wären es %6; eine der Dateien ist nicht die Folie, die ihre Beschriftung nennt</translation>
     </message>
 </context>
 <context>
     <name>inputs</name>
     <message>
         <source>--dither takes diffuse, ordered or threshold, not &apos;%1&apos;</source>
-        <translation>--dither erwartet diffuse, ordered oder threshold, nicht &apos;%1&apos;</translation>
+        <translation>--dither erwartet diffuse, ordered oder threshold, nicht „%1“</translation>
     </message>
     <message>
         <source>the picture dithers to %1 % black, so little of it will show; a lighter picture or --invert may show more.</source>
-        <translation>das Bild wird zu %1 % schwarz gerastert, daher wird wenig davon zu sehen sein; ein helleres Bild oder --invert zeigt vielleicht mehr.</translation>
+        <translation>das Bild ist nach dem Rastern zu %1 % schwarz, daher wird wenig davon zu sehen sein; ein helleres Bild oder --invert zeigt vielleicht mehr.</translation>
     </message>
     <message>
         <source>the picture dithers to only %1 % black, so little of it will show; a darker picture or --invert may show more.</source>
-        <translation>das Bild wird zu nur %1 % schwarz gerastert, daher wird wenig davon zu sehen sein; ein dunkleres Bild oder --invert zeigt vielleicht mehr.</translation>
+        <translation>das Bild ist nach dem Rastern nur zu %1 % schwarz, daher wird wenig davon zu sehen sein; ein dunkleres Bild oder --invert zeigt vielleicht mehr.</translation>
     </message>
     <message>
         <source>Encodes with the key share in FILE instead of the public built-in one.</source>
-        <translation>Verschlüsselt mit der Schlüsselfolie in FILE statt mit der öffentlichen eingebauten.</translation>
+        <translation>Verschlüsselt mit der Schlüsselfolie aus DATEI statt mit der öffentlichen eingebauten.</translation>
     </message>
     <message>
         <source>The secret is TEXT.</source>
@@ -454,11 +458,11 @@
     </message>
     <message>
         <source>The secret is the text in FILE (UTF-8).</source>
-        <translation>Das Geheimnis ist der Text in FILE (UTF-8).</translation>
+        <translation>Das Geheimnis ist der Text in DATEI (UTF-8).</translation>
     </message>
     <message>
         <source>The secret is the picture in FILE (PNG, JPEG, GIF, BMP, SVG, ...).</source>
-        <translation>Das Geheimnis ist das Bild in FILE (PNG, JPEG, GIF, BMP, SVG, ...).</translation>
+        <translation>Das Geheimnis ist das Bild in DATEI (PNG, JPEG, GIF, BMP, SVG, ...).</translation>
     </message>
     <message>
         <source>How a picture&apos;s greys become black and white: diffuse (default), ordered or threshold.</source>
@@ -474,7 +478,7 @@
     </message>
     <message>
         <source>The text&apos;s character height in pixels of the message, 15 by default; the line pitch grows with it.</source>
-        <translation>Die Zeichenhöhe des Textes in Pixeln der Nachricht, Vorgabe 15; der Zeilenabstand wächst mit.</translation>
+        <translation>Die Zeichenhöhe des Textes in Pixeln des Geheimnisses (Vorgabe 15); der Zeilenabstand wächst mit.</translation>
     </message>
     <message>
         <source>Cuts a text that does not fit the share after the last line that shows whole, instead of refusing it.</source>
@@ -486,29 +490,29 @@
     </message>
     <message>
         <source>--%1 means nothing for a picture secret</source>
-        <translation>--%1 bedeutet nichts für ein Bild als Geheimnis</translation>
+        <translation>--%1 hat bei einem Bild als Geheimnis keine Wirkung</translation>
     </message>
     <message>
         <source>--%1 means nothing for a text secret</source>
-        <translation>--%1 bedeutet nichts für einen Text als Geheimnis</translation>
+        <translation>--%1 hat bei einem Text als Geheimnis keine Wirkung</translation>
     </message>
     <message>
         <source>the secret is empty: nothing of it is black, so share 2 would equal the key share and their stack would show nothing</source>
-        <translation>das Geheimnis ist leer: Nichts daran ist schwarz, daher wäre Folie 2 gleich der Schlüsselfolie und ihr Stapel zeigte nichts</translation>
+        <translation>das Geheimnis ist leer: Nichts daran ist schwarz, daher wäre Folie 2 gleich der Schlüsselfolie, und übereinandergelegt würden beide nichts zeigen</translation>
     </message>
     <message>
         <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of it at any size; give a larger key</source>
-        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst in keiner Größe eine ganze Zeile davon; geben Sie einen größeren Schlüssel an</translation>
+        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst in keiner Schriftgröße eine ganze Zeile davon; geben Sie einen größeren Schlüssel an</translation>
     </message>
     <message>
         <source>the text does not fit: a share of %1 × %2 pixels holds no whole line of text %3 pixels high; a line fits whole at --text-size %4 or smaller</source>
-        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst keine ganze Zeile Text von %3 Pixeln Höhe; eine Zeile passt ganz mit --text-size %4 oder kleiner</translation>
+        <translation>der Text passt nicht: Eine Folie von %1 × %2 Pixeln fasst keine ganze Textzeile von %3 Pixeln Höhe; ganze Zeilen passen erst mit --text-size %4 oder kleiner</translation>
     </message>
     <message numerus="yes">
         <source>the text does not fit: a share of %1 × %2 pixels shows only its first %3 of %4 characters whole (%n line(s) of text %5 pixels high); give a shorter text, a smaller --text-size, a larger key, or --cut to cut it there</source>
         <translation>
-            <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur seine ersten %3 von %4 Zeichen ganz (%n Zeile Text von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder --cut, um ihn dort abzuschneiden</numerusform>
-            <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur seine ersten %3 von %4 Zeichen ganz (%n Zeilen Text von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder --cut, um ihn dort abzuschneiden</numerusform>
+            <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur die ersten %3 seiner %4 Zeichen vollständig (%n Textzeile von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder schneiden Sie ihn mit --cut dort ab</numerusform>
+            <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur die ersten %3 seiner %4 Zeichen vollständig (%n Textzeilen von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder schneiden Sie ihn mit --cut dort ab</numerusform>
         </translation>
     </message>
 </context>
@@ -524,7 +528,7 @@
     </message>
     <message>
         <source>and a key that is replaced makes every share made with it useless</source>
-        <translation>und ein ersetzter Schlüssel macht jede damit erzeugte Folie nutzlos</translation>
+        <translation>Alle mit dem alten Schlüssel erzeugten Folien werden dann unbrauchbar</translation>
     </message>
     <message>
         <source>key share %1</source>
@@ -543,23 +547,23 @@
     </message>
     <message>
         <source>Shows the window N times as large, N from 1 to 4, every pixel a sharp square; less where the screen is too small for it.</source>
-        <translation>Zeigt das Fenster N-mal so groß, N von 1 bis 4, jedes Pixel ein scharfes Quadrat; kleiner, wo der Bildschirm dafür zu klein ist.</translation>
+        <translation>Zeigt das Fenster N-mal so groß (N von 1 bis 4), jedes Pixel als scharfes Quadrat; weniger groß, wenn der Bildschirm dafür zu klein ist.</translation>
     </message>
     <message>
         <source>Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one.</source>
-        <translation>Zeigt die Schlüsselfolie in FILE (400 × 200 Pixel, PNG oder BMP) statt der eingebauten.</translation>
+        <translation>Zeigt die Schlüsselfolie aus DATEI (400 × 200 Pixel, PNG oder BMP) statt der eingebauten.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>--zoom takes a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>--zoom erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+        <translation>--zoom erwartet eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
     </message>
     <message>
         <source>velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, more than the screen&apos;s free %5 × %6</source>
-        <translation>velunor: --zoom %1 auf %2 verringert: Bei %1 wäre das Fenster %3 × %4 Pixel groß, mehr als die freien %5 × %6 des Bildschirms</translation>
+        <translation>velunor: --zoom %1 auf %2 verringert: Bei %1 wäre das Fenster %3 × %4 Pixel groß, mehr als die %5 × %6 Pixel, die auf dem Bildschirm frei sind</translation>
     </message>
     <message>
         <source>Share files for visual cryptography: a key share and a share 2 that, laid on each other, show a secret, and sets of films, any k of which do.
@@ -575,19 +579,19 @@ Subcommands (each has --help):
   scan       reads a printed share back from a photo and writes the secret
   class      writes a pair of films for every student of a roster, each with a key of its own
   match      writes the matching-films activity for a roster, with the teacher&apos;s answer page</source>
-        <translation>Foliendateien für visuelle Kryptografie: eine Schlüsselfolie und eine Folie 2, die aufeinandergelegt ein Geheimnis zeigen, und Foliensätze, von denen je k es zeigen.
+        <translation>Foliendateien für visuelle Kryptografie: eine Schlüsselfolie und eine Folie 2, die aufeinandergelegt ein Geheimnis zeigen, und Foliensätze, von denen k beliebige Folien übereinandergelegt das Geheimnis zeigen.
 
 Unterbefehle (jeder hat --help):
   key        erzeugt eine neue Schlüsselfolie
-  encode     verschlüsselt einen geheimen Text oder ein Bild in Folie 2
+  encode     verschlüsselt einen geheimen Text oder ein geheimes Bild als Folie 2
   stack      legt Folien übereinander
-  reveal     schreibt das Geheimnis, das Folien verbergen
-  print      schreibt Druckbögen in wahrer Größe für Folie
-  deal       verteilt ein Geheimnis auf einen Foliensatz, von dem je k Folien es zeigen
-  calibrate  schreibt Kalibrierfolien: mit welcher Pixelgröße und welchem Tonerverlauf der Druck am besten wird
-  scan       liest eine gedruckte Folie aus einem Foto zurück und schreibt das Geheimnis
-  class      schreibt ein Folienpaar für jede Person einer Klassenliste, jedes mit eigenem Schlüssel
-  match      schreibt das Folien-Zuordnungsspiel für eine Klassenliste, mit der Lösungsseite für die Lehrkraft</translation>
+  reveal     speichert das Geheimnis, das Folien verbergen, als Bild
+  print      erstellt Druckbögen in Originalgröße für Overheadfolien
+  deal       verteilt ein Geheimnis so auf einen Foliensatz, dass k beliebige Folien es zeigen
+  calibrate  erstellt Kalibrierfolien, um die beste Pixelgröße und den passenden Punktzuwachs zu finden
+  scan       liest eine gedruckte Folie aus einem Foto zurück und speichert das Geheimnis
+  class      erstellt ein Folienpaar mit eigenem Schlüssel für jede Schülerin und jeden Schüler einer Klassenliste
+  match      erstellt das Zuordnungsspiel mit Folien für eine Klassenliste, mit der Lösungsseite für die Lehrkraft</translation>
     </message>
     <message>
         <source>key, encode, stack, reveal, print, deal, calibrate, scan, class or match</source>
@@ -595,11 +599,11 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>a subcommand is needed: key, encode, stack, reveal, print, deal, calibrate, scan, class or match</source>
-        <translation>ein Unterbefehl fehlt: key, encode, stack, reveal, print, deal, calibrate, scan, class oder match</translation>
+        <translation>es fehlt ein Unterbefehl: key, encode, stack, reveal, print, deal, calibrate, scan, class oder match</translation>
     </message>
     <message>
         <source>unknown subcommand &apos;%1&apos;</source>
-        <translation>unbekannter Unterbefehl &apos;%1&apos;</translation>
+        <translation>unbekannter Unterbefehl „%1“</translation>
     </message>
     <message>
         <source>Try &apos;velunor-shares --help&apos;.</source>
@@ -610,7 +614,7 @@ Unterbefehle (jeder hat --help):
     <name>matchcommand</name>
     <message>
         <source>the roster %1 gives the secrets already: leave out --secrets, or the roster&apos;s secret column</source>
-        <translation>die Klassenliste %1 gibt die Geheimnisse schon an: Lassen Sie --secrets weg oder die Spalte Geheimnis der Liste</translation>
+        <translation>die Klassenliste %1 enthält schon die Geheimnisse: Lassen Sie --secrets weg oder entfernen Sie die Geheimnis-Spalte aus der Liste</translation>
     </message>
     <message numerus="yes">
         <source>films for %n student(s) on pages 1–%1</source>
@@ -621,11 +625,11 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>the teacher&apos;s page %1</source>
-        <translation>die Seite für die Lehrkraft %1</translation>
+        <translation>die Seite %1 für die Lehrkraft</translation>
     </message>
     <message>
         <source>the teacher&apos;s pages %1–%2</source>
-        <translation>die Seiten für die Lehrkraft %1–%2</translation>
+        <translation>die Seiten %1–%2 für die Lehrkraft</translation>
     </message>
     <message>
         <source>the matching activity: %1, %2</source>
@@ -633,11 +637,11 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>Writes the matching-films activity for a roster: a film for every student, labelled only with a random code, in a shuffled order. The students are put in groups of two at random, with one group of three in an odd class, any two of whose films show its secret; students find their group by stacking. The last pages, for the teacher, give every student&apos;s code, the codes it stacks with, and the secret.</source>
-        <translation>Erstellt das Zuordnungsspiel für eine Klassenliste: eine Folie für jede Schülerin und jeden Schüler, nur mit einem zufälligen Code beschriftet, in gemischter Reihenfolge. Die Klasse wird zufällig in Zweiergruppen geteilt, bei ungerader Zahl mit einer Dreiergruppe, von deren Folien je zwei beliebige das Geheimnis zeigen; wer zusammengehört, findet es durch Übereinanderlegen heraus. Die letzten Seiten, für die Lehrkraft, nennen für alle den Code, die Codes, mit denen die Folie das Geheimnis zeigt, und das Geheimnis.</translation>
+        <translation>Erstellt das Zuordnungsspiel für eine Klassenliste: eine Folie für jede Schülerin und jeden Schüler, nur mit einem zufälligen Code beschriftet, in gemischter Reihenfolge. Die Klasse wird zufällig in Zweiergruppen geteilt, bei ungerader Zahl mit einer Dreiergruppe, in der zwei beliebige der drei Folien das Geheimnis zeigen; wer zusammengehört, findet es durch Übereinanderlegen heraus. Die letzten Seiten, für die Lehrkraft, nennen zu jedem Namen den Code, die Codes der Partnerfolien und das Geheimnis.</translation>
     </message>
     <message>
         <source>The groups&apos; secrets, one a line, where the roster has no secret column; without either, Velunor draws secrets of two words and a number.</source>
-        <translation>Die Geheimnisse der Gruppen, eines je Zeile, wenn die Klassenliste keine Spalte Geheimnis hat; ohne beides lost Velunor Geheimnisse aus zwei Wörtern und einer Zahl aus.</translation>
+        <translation>Die Geheimnisse der Gruppen, eines je Zeile, falls die Klassenliste keine Geheimnis-Spalte hat; fehlt beides, lost Velunor Geheimnisse aus zwei Wörtern und einer Zahl aus.</translation>
     </message>
     <message>
         <source>the matching activity needs at least %1 students, and the roster names one</source>
@@ -646,8 +650,8 @@ Unterbefehle (jeder hat --help):
     <message numerus="yes">
         <source>it gives %n secret(s), one a line, and the class needs %1, one for each group</source>
         <translation>
-            <numerusform>sie enthält %n Geheimnis, eines je Zeile, und die Klasse braucht %1, eines für jede Gruppe</numerusform>
-            <numerusform>sie enthält %n Geheimnisse, eines je Zeile, und die Klasse braucht %1, eines für jede Gruppe</numerusform>
+            <numerusform>enthält nur %n Geheimnis (eines je Zeile), die Klasse braucht aber %1: eines für jede Gruppe</numerusform>
+            <numerusform>enthält nur %n Geheimnisse (eines je Zeile), die Klasse braucht aber %1: eines für jede Gruppe</numerusform>
         </translation>
     </message>
 </context>
@@ -655,7 +659,7 @@ Unterbefehle (jeder hat --help):
     <name>monopicture</name>
     <message>
         <source>There is not enough memory for a picture to write</source>
-        <translation>Es ist nicht genug Speicher da, um ein Bild zu schreiben</translation>
+        <translation>Der Arbeitsspeicher reicht nicht, um ein Bild zu speichern</translation>
     </message>
 </context>
 <context>
@@ -666,7 +670,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>the file there cannot be moved aside</source>
-        <translation>die Datei dort lässt sich nicht beiseiteschieben</translation>
+        <translation>die vorhandene Datei lässt sich nicht vorübergehend umbenennen</translation>
     </message>
     <message>
         <source>it exists, and is not replaced</source>
@@ -674,7 +678,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>it cannot be written: %1</source>
-        <translation>kann nicht geschrieben werden: %1</translation>
+        <translation>kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
@@ -744,7 +748,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>NAME</source>
-        <translation>NAME</translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <source>LANG</source>
@@ -760,8 +764,8 @@ Unterbefehle (jeder hat --help):
     <message numerus="yes">
         <source>its four registration targets cannot be found (%n shape(s) like one found)</source>
         <translation>
-            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Form gefunden, die einer gleicht)</numerusform>
-            <numerusform>die vier Passmarken darin sind nicht zu finden (%n Formen gefunden, die einer gleichen)</numerusform>
+            <numerusform>die vier Passmarken sind darin nicht zu finden (%n ähnliche Form gefunden)</numerusform>
+            <numerusform>die vier Passmarken sind darin nicht zu finden (%n ähnliche Formen gefunden)</numerusform>
         </translation>
     </message>
 </context>
@@ -773,22 +777,22 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>its pixels are run-length compressed, which Velunor does not read; save it as an uncompressed BMP or a PNG</source>
-        <translation>ihre Pixel sind lauflängenkomprimiert, was Velunor nicht liest; speichern Sie sie als unkomprimiertes BMP oder als PNG</translation>
+        <translation>ihre Pixel sind lauflängenkomprimiert, das kann Velunor nicht lesen; speichern Sie sie als unkomprimiertes BMP oder als PNG</translation>
     </message>
     <message>
         <source>it is truncated: its pixels as its header lays them out need %1 bytes, but the file has %2</source>
-        <translation>ist abgeschnitten: Ihre Pixel brauchen, wie ihr Kopf sie anordnet, %1 Bytes, die Datei hat aber %2</translation>
+        <translation>ist abgeschnitten: Ihre Pixel brauchen laut Dateikopf %1 Bytes, die Datei hat aber nur %2</translation>
     </message>
 </context>
 <context>
     <name>pngreader</name>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation>es ist nicht genug Speicher da, um sie zu lesen</translation>
+        <translation>der Arbeitsspeicher reicht nicht, um sie zu lesen</translation>
     </message>
     <message>
         <source>its header is truncated or corrupt (%1)</source>
-        <translation>ihr Kopf ist abgeschnitten oder beschädigt (%1)</translation>
+        <translation>ihr Dateikopf ist abgeschnitten oder beschädigt (%1)</translation>
     </message>
     <message>
         <source>it is truncated or corrupt (%1)</source>
@@ -810,7 +814,7 @@ Unterbefehle (jeder hat --help):
     <name>printcommand</name>
     <message>
         <source>--only takes key or share2, not &apos;%1&apos;</source>
-        <translation>--only erwartet key oder share2, nicht &apos;%1&apos;</translation>
+        <translation>--only erwartet key oder share2, nicht „%1“</translation>
     </message>
     <message>
         <source>it is a key share, not a share 2</source>
@@ -826,15 +830,15 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>it equals the key share: its secret is empty, and the stack would show nothing</source>
-        <translation>ist gleich der Schlüsselfolie: Ihr Geheimnis ist leer, und der Stapel zeigte nichts</translation>
+        <translation>ist gleich der Schlüsselfolie: Ihr Geheimnis ist leer, und übereinandergelegt würden beide nichts zeigen</translation>
     </message>
     <message>
         <source>its pixels of %1 mm do not fit the paper: %2</source>
-        <translation>ihre Pixel von %1 mm passen nicht auf das Papier: %2</translation>
+        <translation>mit Pixeln von %1 mm passt sie nicht auf das Papier: %2</translation>
     </message>
     <message>
         <source>at %1 mm a pixel is fewer than four printer dots at 600 dpi, and toner spread will fill the white pixels; %2 mm or more prints well.</source>
-        <translation>bei %1 mm ist ein Pixel weniger als vier Druckerpunkte bei 600 dpi, und verlaufender Toner füllt die weißen Pixel; ab %2 mm wird der Druck gut.</translation>
+        <translation>bei %1 mm ist ein Pixel schmaler als vier Druckerpunkte bei 600 dpi, und der Toner füllt dann die weißen Pixel zu. Empfohlen sind mindestens %2 mm.</translation>
     </message>
     <message>
         <source>print takes file names only with --films</source>
@@ -842,7 +846,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>--%1 means nothing with --share2, which is printed as it is</source>
-        <translation>--%1 bedeutet nichts mit --share2, die so gedruckt wird, wie sie ist</translation>
+        <translation>--%1 hat mit --share2 keine Wirkung, denn diese Folie wird unverändert gedruckt</translation>
     </message>
     <message>
         <source>sheets of key share %1</source>
@@ -850,31 +854,31 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>--%1 means nothing with --films</source>
-        <translation>--%1 bedeutet nichts mit --films</translation>
+        <translation>--%1 hat mit --films keine Wirkung</translation>
     </message>
     <message>
         <source>--%1 means nothing with --films, which are printed as they are</source>
-        <translation>--%1 bedeutet nichts mit --films, die so gedruckt werden, wie sie sind</translation>
+        <translation>--%1 hat mit --films keine Wirkung, denn die Folien werden unverändert gedruckt</translation>
     </message>
     <message>
         <source>--films prints the films named after the options, and none is named</source>
-        <translation>--films druckt die nach den Optionen genannten Folien, und keine ist genannt</translation>
+        <translation>--films druckt die Folien, deren Dateinamen nach den Optionen folgen, aber es ist keine angegeben</translation>
     </message>
     <message>
         <source>it is no film of a set; --films prints films</source>
-        <translation>ist keine Folie eines Satzes; --films druckt Folien</translation>
+        <translation>ist keine Folie eines Foliensatzes; --films druckt nur solche Folien</translation>
     </message>
     <message>
         <source>sheets of %1</source>
-        <translation>Druckbögen von %1</translation>
+        <translation>Druckbögen für %1</translation>
     </message>
     <message>
         <source>Writes print sheets at true size for a key share and its share 2, one page each, with registration targets, verniers and a scale bar: PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a page, -1 and -2 before the extension).</source>
-        <translation>Schreibt Druckbögen in wahrer Größe für eine Schlüsselfolie und ihre Folie 2, je eine Seite, mit Passmarken, Nonien und einer Maßstabsleiste: PDF, SVG oder PNG je nach Endung der Ausgabe (SVG und PNG: eine Datei je Seite, -1 und -2 vor der Endung).</translation>
+        <translation>Erstellt Druckbögen in Originalgröße für eine Schlüsselfolie und ihre Folie 2, je eine Seite, mit Passmarken, Nonien (Feinskalen) und einer Maßstabsleiste: PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Seite, mit -1 und -2 vor der Endung).</translation>
     </message>
     <message>
         <source>Prints the share 2 in FILE instead of encoding a secret.</source>
-        <translation>Druckt die Folie 2 in FILE, statt ein Geheimnis zu verschlüsseln.</translation>
+        <translation>Druckt die Folie 2 aus DATEI, statt ein Geheimnis zu verschlüsseln.</translation>
     </message>
     <message>
         <source>share 2&apos;s page</source>
@@ -882,15 +886,15 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>Draws each black pixel MM smaller on every side, against toner spread (default 0).</source>
-        <translation>Zeichnet jedes schwarze Pixel auf jeder Seite um MM kleiner, gegen verlaufenden Toner (Vorgabe 0).</translation>
+        <translation>Zeichnet jedes schwarze Pixel auf jeder Seite um MM kleiner, um den Punktzuwachs auszugleichen (Vorgabe 0).</translation>
     </message>
     <message>
         <source>Writes only the key share&apos;s page or share 2&apos;s.</source>
-        <translation>Schreibt nur die Seite der Schlüsselfolie oder die von Folie 2.</translation>
+        <translation>Erstellt nur die Seite der Schlüsselfolie oder nur die von Folie 2.</translation>
     </message>
     <message>
         <source>Prints the films of a set named after the options instead, a page each in their order, the first the one the others are laid on.</source>
-        <translation>Druckt stattdessen die nach den Optionen genannten Folien eines Satzes, je eine Seite in ihrer Reihenfolge, die erste die, auf die die anderen gelegt werden.</translation>
+        <translation>Druckt stattdessen die Folien eines Foliensatzes, deren Dateinamen nach den Optionen folgen, je eine Seite in dieser Reihenfolge; die erste ist die, auf die die anderen gelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -908,18 +912,18 @@ Unterbefehle (jeder hat --help):
     <name>reveal</name>
     <message>
         <source>It takes %1 films of this set to show its secret, not %2</source>
-        <translation>Es braucht %1 Folien dieses Satzes, um sein Geheimnis zu zeigen, nicht %2</translation>
+        <translation>Für das Geheimnis dieses Foliensatzes braucht es %1 Folien, nicht %2</translation>
     </message>
 </context>
 <context>
     <name>revealcommand</name>
     <message>
         <source>Writes the secret that shares A and B hide, exactly: a pixel for each block, black where the two blocks differ; or the secret that films of a set hide, from any as many of them as show it.</source>
-        <translation>Schreibt das Geheimnis, das die Folien A und B verbergen, genau: ein Pixel je Block, schwarz, wo sich die beiden Blöcke unterscheiden; oder das Geheimnis, das die Folien eines Satzes verbergen, aus beliebigen so vielen davon, wie es zeigen.</translation>
+        <translation>Speichert das Geheimnis, das die Folien A und B verbergen, als exaktes Bild: ein Pixel je Block, schwarz, wo sich die beiden Blöcke unterscheiden; oder das Geheimnis, das die Folien eines Foliensatzes verbergen, aus beliebigen Folien in der nötigen Anzahl.</translation>
     </message>
     <message>
         <source>only films of a set reveal from more than two files</source>
-        <translation>nur Folien eines Satzes zeigen ihr Geheimnis aus mehr als zwei Dateien</translation>
+        <translation>aus mehr als zwei Dateien lässt sich das Geheimnis nur bei Folien eines Foliensatzes lesen</translation>
     </message>
     <message>
         <source>it is %1 × %2 pixels, but %3 is %4 × %5: only shares of one size hide a secret together</source>
@@ -934,7 +938,7 @@ Unterbefehle (jeder hat --help):
     <name>roster</name>
     <message>
         <source>a quoted field is never closed</source>
-        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+        <translation>das schließende Anführungszeichen eines Feldes fehlt</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -970,19 +974,19 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>it has the columns %1, separated by %2</source>
-        <translation>sie hat die Spalten %1, getrennt durch %2</translation>
+        <translation>gefunden wurden die Spalten %1, getrennt durch %2</translation>
     </message>
     <message>
         <source>it has the one column %1</source>
-        <translation>sie hat nur die Spalte %1</translation>
+        <translation>gefunden wurde nur die Spalte %1</translation>
     </message>
     <message>
         <source>the first line does not name the roster&apos;s columns: %1. Name them in the first line: name (or first name and last name) and secret, in German Name (or Vorname and Nachname) and Geheimnis</source>
-        <translation>die erste Zeile nennt nicht die Spalten der Klassenliste: %1. Nennen Sie sie in der ersten Zeile: Name (oder Vorname und Nachname) und Geheimnis, auf Englisch name (oder first name und last name) und secret</translation>
+        <translation>in der ersten Zeile fehlen die nötigen Spaltennamen (%1). Nennen Sie in der ersten Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis, auf Englisch name (oder first name und last name) und secret</translation>
     </message>
     <message>
         <source>the roster is empty: its first line names the columns name and secret, and then a line for each student</source>
-        <translation>die Klassenliste ist leer: Ihre erste Zeile nennt die Spalten Name und Geheimnis, danach folgt eine Zeile für jede Schülerin und jeden Schüler</translation>
+        <translation>die Klassenliste ist leer: In die erste Zeile gehören die Spaltennamen Name und Geheimnis, danach eine Zeile für jede Schülerin und jeden Schüler</translation>
     </message>
     <message>
         <source>the row ends before this column; fill in the row or delete it</source>
@@ -998,7 +1002,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>the roster names no student: it has its header and no row; add a line for each student</source>
-        <translation>die Klassenliste nennt niemanden: Sie hat ihre Kopfzeile und keine weitere Zeile; fügen Sie eine Zeile für jede Schülerin und jeden Schüler hinzu</translation>
+        <translation>die Klassenliste nennt niemanden: Sie hat nur die Kopfzeile; fügen Sie eine Zeile für jede Schülerin und jeden Schüler hinzu</translation>
     </message>
     <message>
         <source>the roster names more than %1 students; Velunor prepares at most %1 at a time: split it into several rosters</source>
@@ -1006,14 +1010,14 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>read as Windows-1252, not UTF-8: line %1 is &apos;%2&apos;; if that is wrong, save the roster as &apos;CSV UTF-8&apos;</source>
-        <translation>als Windows-1252 gelesen, nicht als UTF-8: Zeile %1 lautet „%2“; ist das falsch, speichern Sie die Liste als „CSV UTF-8“</translation>
+        <translation>als Windows-1252 gelesen, nicht als UTF-8: Zeile %1 lautet „%2“; stimmt das nicht, speichern Sie die Klassenliste als „CSV UTF-8“ (in Excel: „CSV UTF-8 (durch Trennzeichen getrennt)“)</translation>
     </message>
 </context>
 <context>
     <name>scan</name>
     <message>
         <source>the share in it is not of the pair of the other share: in no orientation does its border, which both shares of a pair have alike, match (%1 % of it differs at best)</source>
-        <translation>die Folie darin gehört nicht zum Paar der anderen Folie: In keiner Lage passt ihr Rand, den beide Folien eines Paars gleich haben (bestenfalls weichen %1 % davon ab)</translation>
+        <translation>die Folie darin gehört nicht zum selben Paar wie die andere Folie: Ihr Rand, der bei beiden Folien eines Paars gleich ist, passt in keiner Lage (bestenfalls weichen %1 % davon ab)</translation>
     </message>
     <message>
         <source>a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: photograph the page closer or scan it finer</source>
@@ -1021,14 +1025,14 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred, too coarse or too unevenly lit to read</source>
-        <translation>%1 % der daraus gelesenen Blöcke der Folie sind kaputt, mehr als %2 %: Es ist zu unscharf, zu grob oder zu ungleichmäßig beleuchtet, um es zu lesen</translation>
+        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf, zu grob aufgelöst oder zu ungleichmäßig beleuchtet</translation>
     </message>
 </context>
 <context>
     <name>scancommand</name>
     <message>
         <source>its pixels of %1 mm do not fit the paper: %2</source>
-        <translation>ihre Pixel von %1 mm passen nicht auf das Papier: %2</translation>
+        <translation>mit Pixeln von %1 mm passt sie nicht auf das Papier: %2</translation>
     </message>
     <message>
         <source>upright</source>
@@ -1048,11 +1052,11 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>report: the photo&apos;s file does not state its resolution, so the print cannot be measured; scan the page to PNG or JPEG, which state it</source>
-        <translation>Bericht: Die Datei des Fotos nennt ihre Auflösung nicht, daher lässt sich der Druck nicht messen; scannen Sie die Seite als PNG oder JPEG, die sie nennen</translation>
+        <translation>Bericht: Die Fotodatei enthält keine Angabe zur Auflösung, daher lässt sich der Druck nicht messen; scannen Sie die Seite als PNG oder JPEG, diese Formate speichern die Auflösung</translation>
     </message>
     <message>
         <source>report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: print with --ink-spread %6</source>
-        <translation>Bericht: gedrucktes Pixel %1 mm, %2 % %3 als die %4 mm, mit denen gedruckt wurde; Tonerverlauf %5 mm je Seite: drucken Sie mit --ink-spread %6</translation>
+        <translation>Bericht: gedrucktes Pixel %1 mm, %2 % %3 als die %4 mm, mit denen gedruckt wurde; Punktzuwachs %5 mm je Seite: drucken Sie mit --ink-spread %6</translation>
     </message>
     <message>
         <source>smaller</source>
@@ -1064,7 +1068,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>Reads a share back from a photo or scan of its page printed by print, in any orientation, and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal does. Each share pixel is read on its own; a block that is neither pattern is broken.</source>
-        <translation>Liest eine Folie aus einem Foto oder Scan ihrer mit print gedruckten Seite zurück, in beliebiger Lage, und schreibt das Geheimnis, das sie und die andere Folie ihres Paars, --with FILE, verbergen, wie reveal. Jedes Folienpixel wird einzeln gelesen; ein Block, der keinem Muster gleicht, ist kaputt.</translation>
+        <translation>Liest eine Folie aus einem Foto oder Scan ihrer mit print gedruckten Seite zurück, in beliebiger Lage, und speichert wie reveal das Geheimnis, das sie zusammen mit der anderen Folie ihres Paars (--with DATEI) verbirgt. Jedes Folienpixel wird einzeln gelesen; ein Block, der keinem der beiden Muster entspricht, ist unlesbar.</translation>
     </message>
     <message>
         <source>The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share.</source>
@@ -1072,35 +1076,35 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>Writes the share read to FILE as a share file, as it was printed whatever the photo&apos;s orientation.</source>
-        <translation>Schreibt die gelesene Folie als Foliendatei nach FILE, so wie sie gedruckt wurde, in welcher Lage das Foto sie auch zeigt.</translation>
+        <translation>Speichert die gelesene Folie als Foliendatei in DATEI, so wie sie gedruckt wurde, gleich in welcher Lage das Foto sie zeigt.</translation>
     </message>
     <message>
         <source>Also measures the print, where the photo&apos;s file states its resolution: the pixel size printed, the printer&apos;s scale error and the ink spread to print with.</source>
-        <translation>Misst auch den Druck, wo die Datei des Fotos ihre Auflösung nennt: die gedruckte Pixelgröße, den Maßstabsfehler des Druckers und den Tonerverlauf, mit dem gedruckt werden soll.</translation>
+        <translation>Misst auch den Druck, wenn die Fotodatei ihre Auflösung angibt: die gedruckte Pixelgröße, den Maßstabsfehler des Druckers und den Wert für --ink-spread, mit dem gedruckt werden sollte.</translation>
     </message>
     <message>
         <source>scan needs the other share of the pair: --with FILE</source>
-        <translation>scan braucht die andere Folie des Paars: --with FILE</translation>
+        <translation>scan braucht die andere Folie des Paars: --with DATEI</translation>
     </message>
     <message>
         <source>the film output %1 must end in .png or .bmp</source>
-        <translation>die Folienausgabe %1 muss auf .png oder .bmp enden</translation>
+        <translation>die Foliendatei %1 (--film-out) muss auf .png oder .bmp enden</translation>
     </message>
     <message>
         <source>the secret and the film cannot both be written to %1</source>
-        <translation>Geheimnis und Folie können nicht beide nach %1 geschrieben werden</translation>
+        <translation>Geheimnis und Folie lassen sich nicht beide in %1 speichern</translation>
     </message>
     <message>
         <source>it is a film of a set; scan reads a key share or a share 2, with the other one of its pair</source>
-        <translation>ist eine Folie eines Satzes; scan liest eine Schlüsselfolie oder eine Folie 2, mit der anderen ihres Paars</translation>
+        <translation>ist eine Folie eines Foliensatzes; scan liest eine Schlüsselfolie oder eine Folie 2, zusammen mit der anderen Folie ihres Paars</translation>
     </message>
     <message>
         <source>read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel</source>
-        <translation>%1 Blöcke gelesen, %2 kaputt (%3 %); die Folie liegt %4 im Foto, %5 Fotopixel je Folienpixel</translation>
+        <translation>%1 Blöcke gelesen, %2 unlesbar (%3 %); die Folie liegt %4 im Foto, %5 Fotopixel je Folienpixel</translation>
     </message>
     <message>
         <source>The photo shows a share 2, and %1 is another share 2 of the same key: %2 shows where their two secrets differ, not a secret.</source>
-        <translation>Das Foto zeigt eine Folie 2, und %1 ist eine andere Folie 2 desselben Schlüssels: %2 zeigt, wo sich ihre beiden Geheimnisse unterscheiden, kein Geheimnis.</translation>
+        <translation>Das Foto zeigt eine Folie 2, und %1 ist eine andere Folie 2 desselben Schlüssels: %2 zeigt kein Geheimnis, sondern, wo sich ihre beiden Geheimnisse unterscheiden.</translation>
     </message>
 </context>
 <context>
@@ -1115,11 +1119,11 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>There is no %1 of %2 set; Velunor makes these sets: %3</source>
-        <translation>Einen Satz %1 aus %2 gibt es nicht; Velunor erzeugt diese Sätze: %3</translation>
+        <translation>Einen Foliensatz %1 aus %2 gibt es nicht; Velunor erzeugt diese Foliensätze: %3</translation>
     </message>
     <message>
         <source>A set of %1 films has no film number %2</source>
-        <translation>Ein Satz von %1 Folien hat keine Folie Nummer %2</translation>
+        <translation>Ein Foliensatz aus %1 Folien hat keine Folie mit der Nummer %2</translation>
     </message>
     <message>
         <source>Film number %1 is stacked twice</source>
@@ -1138,7 +1142,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>its header is truncated or corrupt</source>
-        <translation>ihr Kopf ist abgeschnitten oder beschädigt</translation>
+        <translation>ihr Dateikopf ist abgeschnitten oder beschädigt</translation>
     </message>
     <message>
         <source>it is %1 × %2 pixels, but a share is from 8 to 4000 pixels wide and high, %3</source>
@@ -1146,27 +1150,27 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>a whole number of blocks</source>
-        <translation>eine ganze Zahl von Blöcken</translation>
+        <translation>jeweils eine ganze Zahl von Blöcken</translation>
     </message>
     <message>
         <source>both even</source>
-        <translation>beides gerade</translation>
+        <translation>beide Maße gerade</translation>
     </message>
     <message>
         <source>its block at pixel (%1, %2) is neither of the two patterns, so it is not a share</source>
-        <translation>ihr Block bei Pixel (%1, %2) ist keines der beiden Muster, also ist sie keine Folie</translation>
+        <translation>ihr Block bei Pixel (%1, %2) entspricht keinem der beiden Muster, also ist sie keine Folie</translation>
     </message>
     <message>
         <source>it says it is a film, but not of which set Velunor makes (&quot;%1&quot;, &quot;%2&quot;)</source>
-        <translation>gibt an, eine Folie zu sein, aber nicht eines Satzes, den Velunor erzeugt (&quot;%1&quot;, &quot;%2&quot;)</translation>
+        <translation>gibt sich als Folie aus, aber nicht als Folie eines Foliensatzes, den Velunor erzeugt („%1“, „%2“)</translation>
     </message>
     <message>
         <source>it is %1 × %2 pixels, not a whole number of its blocks of %3 × %3</source>
-        <translation>hat %1 × %2 Pixel, keine ganze Zahl ihrer Blöcke von %3 × %3</translation>
+        <translation>hat %1 × %2 Pixel, das ist kein ganzzahliges Vielfaches ihrer Blöcke von %3 × %3</translation>
     </message>
     <message>
         <source>its block at pixel (%1, %2) has %3 black pixels, which no block of its film has</source>
-        <translation>ihr Block bei Pixel (%1, %2) hat %3 schwarze Pixel, was kein Block ihrer Folie hat</translation>
+        <translation>ihr Block bei Pixel (%1, %2) hat %3 schwarze Pixel, so viele hat kein Block dieser Folie</translation>
     </message>
     <message>
         <source>it is truncated or corrupt (%1)</source>
@@ -1182,37 +1186,37 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>it is a film of a set, not a key share</source>
-        <translation>ist eine Folie eines Satzes, keine Schlüsselfolie</translation>
+        <translation>ist eine Folie eines Foliensatzes, keine Schlüsselfolie</translation>
     </message>
 </context>
 <context>
     <name>sheet</name>
     <message>
         <source>a share of %1 × %2 pixels does not fit on %3 with its marks at any pixel size Velunor prints (%4 to %5 mm)</source>
-        <translation>eine Folie von %1 × %2 Pixeln passt mit ihren Marken bei keiner Pixelgröße, die Velunor druckt (%4 bis %5 mm), auf %3</translation>
+        <translation>eine Folie von %1 × %2 Pixeln passt mit ihren Markierungen bei keiner Pixelgröße, die Velunor druckt (%4 bis %5 mm), auf %3</translation>
     </message>
     <message>
         <source>a share of %1 × %2 pixels at %3 mm does not fit on %4 with its marks; the largest pixel size that fits is %5 mm</source>
-        <translation>eine Folie von %1 × %2 Pixeln bei %3 mm passt mit ihren Marken nicht auf %4; die größte Pixelgröße, die passt, ist %5 mm</translation>
-    </message>
-    <message>
-        <source>the pixel size is %1 mm, but it is from %2 to %3 mm</source>
-        <translation>die Pixelgröße ist %1 mm, sie liegt aber zwischen %2 und %3 mm</translation>
-    </message>
-    <message>
-        <source>the ink spread is %1 mm, but it is from 0 to a quarter of a pixel, %2 mm</source>
-        <translation>der Tonerverlauf ist %1 mm, er liegt aber zwischen 0 und einem Viertel Pixel, %2 mm</translation>
+        <translation>eine Folie von %1 × %2 Pixeln bei %3 mm passt mit ihren Markierungen nicht auf %4; die größte Pixelgröße, die passt, ist %5 mm</translation>
     </message>
     <message>
         <source>%1 of %2 × %3 mm does not fit on %4 with its marks</source>
-        <translation>%1 von %2 × %3 mm passt mit den Marken nicht auf %4</translation>
+        <translation>%1 von %2 × %3 mm passt mit den Markierungen nicht auf %4</translation>
+    </message>
+    <message>
+        <source>the pixel size must be from %2 to %3 mm, not %1 mm</source>
+        <translation>die Pixelgröße muss zwischen %2 und %3 mm liegen, nicht %1 mm</translation>
+    </message>
+    <message>
+        <source>the ink spread must be from 0 to a quarter of a pixel (%2 mm), not %1 mm</source>
+        <translation>der Punktzuwachs (--ink-spread) muss zwischen 0 und einem Viertelpixel (%2 mm) liegen, nicht %1 mm</translation>
     </message>
 </context>
 <context>
     <name>sheetfiles</name>
     <message>
         <source>a page of %1 × %2 dots does not fit in memory</source>
-        <translation>eine Seite von %1 × %2 Punkten passt nicht in den Speicher</translation>
+        <translation>eine Seite mit %1 × %2 Bildpunkten passt nicht in den Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
@@ -1226,23 +1230,23 @@ Unterbefehle (jeder hat --help):
     <name>sheetrequest</name>
     <message>
         <source>--page takes a paper size such as A4, A3 or Letter, not &apos;%1&apos;</source>
-        <translation>--page erwartet ein Papierformat wie A4, A3 oder Letter, nicht &apos;%1&apos;</translation>
+        <translation>--page erwartet ein Papierformat wie A4, A3 oder Letter, nicht „%1“</translation>
     </message>
     <message>
         <source>--printer-dpi takes a whole number of dots per inch, not &apos;%1&apos;</source>
-        <translation>--printer-dpi erwartet eine ganze Zahl von Punkten je Zoll, nicht &apos;%1&apos;</translation>
+        <translation>--printer-dpi erwartet eine ganze Zahl von Druckerpunkten je Zoll, nicht „%1“</translation>
     </message>
     <message>
         <source>--lang takes one of the languages Velunor has, %1, not &apos;%2&apos;</source>
-        <translation>--lang erwartet eine der Sprachen, die Velunor hat, %1, nicht &apos;%2&apos;</translation>
+        <translation>--lang kennt nur die Sprachen %1, nicht „%2“</translation>
     </message>
     <message>
         <source>The paper: A4 (default), A3, Letter, ...</source>
-        <translation>Das Papier: A4 (Vorgabe), A3, Letter, ...</translation>
+        <translation>Das Papierformat: A4 (Vorgabe), A3, Letter, ...</translation>
     </message>
     <message>
         <source>Mirrors %1, for film that is turned over so that the printed sides touch.</source>
-        <translation>Spiegelt %1, für Folie, die umgedreht wird, damit die bedruckten Seiten aufeinanderliegen.</translation>
+        <translation>Spiegelt %1, für Folien, die umgedreht werden, damit die bedruckten Seiten aufeinanderliegen.</translation>
     </message>
     <message>
         <source>The resolution of PNG pages (default 600).</source>
@@ -1250,18 +1254,18 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>Makes every share pixel a whole number of dots of a printer of N dots per inch, starting on a dot; the label says the pixel size used.</source>
-        <translation>Macht jedes Folienpixel zu einer ganzen Zahl von Punkten eines Druckers mit N Punkten je Zoll, beginnend auf einem Punkt; die Beschriftung nennt die verwendete Pixelgröße.</translation>
+        <translation>Macht jedes Folienpixel eine ganze Zahl von Druckerpunkten groß, für einen Drucker mit N Punkten je Zoll, beginnend an einem Druckerpunkt; die Beschriftung nennt die verwendete Pixelgröße.</translation>
     </message>
     <message>
         <source>Prints the sheets in LANG (%1) instead of the desktop&apos;s language.</source>
-        <translation>Druckt die Bögen in der Sprache LANG (%1) statt in der Sprache des Desktops.</translation>
+        <translation>Beschriftet die Druckbögen in SPRACHE (%1) statt in der Sprache des Desktops.</translation>
     </message>
 </context>
 <context>
     <name>stackcommand</name>
     <message>
         <source>--offset takes DX,DY in pixels, not &apos;%1&apos;</source>
-        <translation>--offset erwartet DX,DY in Pixeln, nicht &apos;%1&apos;</translation>
+        <translation>--offset erwartet DX,DY in Pixeln, nicht „%1“</translation>
     </message>
     <message>
         <source>where their two secrets differ</source>
@@ -1273,7 +1277,7 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>what the two shares hide together</source>
-        <translation>das, was die beiden Folien gemeinsam verbergen</translation>
+        <translation>ein gemeinsames Bild</translation>
     </message>
     <message>
         <source>the shares do not overlap at that offset, so the stack shows nothing of it</source>
@@ -1309,19 +1313,19 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source> Whoever has both reads that much without the key, and whoever knows one secret reads the other, so use a key for one secret only.</source>
-        <translation> Wer beide hat, liest so viel ohne den Schlüssel, und wer ein Geheimnis kennt, liest das andere; nehmen Sie einen Schlüssel also nur für ein Geheimnis.</translation>
+        <translation> Wer beide Folien hat, kann so viel ohne den Schlüssel lesen, und wer eines der Geheimnisse kennt, kann das andere lesen; verwenden Sie einen Schlüssel deshalb nur für ein einziges Geheimnis.</translation>
     </message>
     <message>
         <source>%1: the secret shows</source>
-        <translation>%1: Das Geheimnis zeigt sich</translation>
+        <translation>%1: Das Geheimnis ist zu sehen</translation>
     </message>
     <message>
         <source>%1: too few, it shows nothing</source>
-        <translation>%1: zu wenige, es zeigt sich nichts</translation>
+        <translation>%1: zu wenige, nichts ist zu sehen</translation>
     </message>
     <message>
         <source>Lays share B over share A as clear film over a print: a pixel is black where either is. Films of a set stack any number at a time.</source>
-        <translation>Legt Folie B wie eine Klarsichtfolie über Folie A: Ein Pixel ist schwarz, wo eines der beiden es ist. Folien eines Satzes lassen sich beliebig viele auf einmal stapeln.</translation>
+        <translation>Legt Folie B wie eine Overheadfolie über einen Ausdruck von Folie A: Ein Pixel ist schwarz, wo es auf einer der beiden schwarz ist. Von einem Foliensatz lassen sich beliebig viele Folien auf einmal übereinanderlegen.</translation>
     </message>
     <message>
         <source>Shifts B by DX,DY pixels (default 0,0).</source>
@@ -1329,24 +1333,24 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>--offset shifts share B of a key share and its share 2; films of a set stack aligned</source>
-        <translation>--offset verschiebt Folie B einer Schlüsselfolie und ihrer Folie 2; Folien eines Satzes werden ausgerichtet gestapelt</translation>
+        <translation>--offset verschiebt nur Folie B eines Paars aus Schlüsselfolie und Folie 2; Folien eines Foliensatzes werden immer bündig übereinandergelegt</translation>
     </message>
     <message>
         <source>only films of a set stack more than two at a time</source>
-        <translation>nur Folien eines Satzes lassen sich zu mehr als zweien stapeln</translation>
+        <translation>mehr als zwei Folien auf einmal lassen sich nur bei einem Foliensatz übereinanderlegen</translation>
     </message>
 </context>
 <context>
     <name>studentpairs</name>
     <message>
         <source>the secret is empty: it draws nothing black</source>
-        <translation>das Geheimnis ist leer: Es zeichnet nichts Schwarzes</translation>
+        <translation>das Geheimnis ist leer: Es ergibt kein einziges schwarzes Pixel</translation>
     </message>
     <message numerus="yes">
         <source>the secret does not fit: a share shows only its first %1 of %2 characters whole (%n line(s) of text); give a shorter secret</source>
         <translation>
-            <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%n Zeile Text); geben Sie ein kürzeres Geheimnis an</numerusform>
-            <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur seine ersten %1 von %2 Zeichen ganz (%n Zeilen Text); geben Sie ein kürzeres Geheimnis an</numerusform>
+            <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur die ersten %1 seiner %2 Zeichen vollständig (%n Textzeile); geben Sie ein kürzeres Geheimnis an</numerusform>
+            <numerusform>das Geheimnis passt nicht: Eine Folie zeigt nur die ersten %1 seiner %2 Zeichen vollständig (%n Textzeilen); geben Sie ein kürzeres Geheimnis an</numerusform>
         </translation>
     </message>
 </context>
@@ -1354,11 +1358,11 @@ Unterbefehle (jeder hat --help):
     <name>synopsis</name>
     <message>
         <source>calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]</source>
-        <translation>calibrate -o DATEI [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+        <translation>calibrate -o DATEI [--page FORMAT] [--mirror] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
     <message>
         <source>class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
-        <translation>class LISTE.csv -o DATEI.pdf [--keys ORDNER] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+        <translation>class KLASSENLISTE.csv -o DATEI.pdf [--keys ORDNER] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
     <message>
         <source>deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png [--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--force]</source>
@@ -1374,11 +1378,11 @@ Unterbefehle (jeder hat --help):
     </message>
     <message>
         <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
-        <translation>match LISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+        <translation>match KLASSENLISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
     <message>
         <source>print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang LANG] [--only key|share2] [--force]</source>
-        <translation>print ([--key DATEI] (--text TEXT | --text-file DATEI | --picture DATEI | --share2 DATEI) | --films FOLIE ...) -o DATEI [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--only key|share2] [--force]</translation>
+        <translation>print ([--key DATEI] (--text TEXT | --text-file DATEI | --picture DATEI | --share2 DATEI) | --films FOLIE ...) -o DATEI [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--only key|share2] [--force]</translation>
     </message>
     <message>
         <source>reveal A B [C ...] -o FILE [--force]</source>
@@ -1397,14 +1401,14 @@ Unterbefehle (jeder hat --help):
     <name>textfile</name>
     <message>
         <source>it is not UTF-8 text: the character at byte %1 (counted from 0), which begins with 0x%2, is not well-formed UTF-8; save the file as UTF-8</source>
-        <translation>ist kein UTF-8-Text: Das Zeichen bei Byte %1 (von 0 an gezählt), das mit 0x%2 beginnt, ist kein gültiges UTF-8; speichern Sie die Datei als UTF-8</translation>
+        <translation>ist nicht als UTF-8 gespeichert (vielleicht ein „ü“ in Windows-Kodierung?); speichern Sie die Datei als UTF-8 (erstes fehlerhaftes Zeichen: Byte %1, von 0 an gezählt, beginnt mit 0x%2)</translation>
     </message>
 </context>
 <context>
     <name>windowkey</name>
     <message>
         <source>it is %1 × %2 pixels, but the window shows a key share of 400 × 200</source>
-        <translation>hat %1 × %2 Pixel, das Fenster zeigt aber eine Schlüsselfolie mit 400 × 200</translation>
+        <translation>hat %1 × %2 Pixel, das Fenster zeigt aber nur Schlüsselfolien mit 400 × 200 Pixeln</translation>
     </message>
 </context>
 </TS>
