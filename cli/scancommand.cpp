@@ -55,21 +55,35 @@ QString lie(const ScanResult &result)
     return text;
 }
 
-// What --report says: the printer's pixel size, scale and ink spread, or
-// that the photo's file does not state the resolution they are measured in.
+// A printer prints no more than this far off true size; a photo whose
+// stated resolution puts the print further off states no scanner's
+// resolution, such as the 72 dpi that phones write.
+constexpr double MostScalePercent = 10;
+// Within this the page was printed at 100 %.
+constexpr double TrueScalePercent = 1;
+
+// What --report says: the printer's pixel size, scale and ink spread, where
+// the photo's file states a scanner's resolution; else why nothing was measured.
 QString printReport(const Photo &photo, const ScanResult &result, const SheetLayout &layout)
 {
     if (photo.dotsPerMm <= 0)
         return QCoreApplication::translate("scancommand", "report: the photo's file does not state its resolution, so the print cannot be measured; "
                                                           "scan the page to PNG or JPEG, which state it");
     const PrintMeasure measure = measurePrint(photo.grey, result, layout, photo.dotsPerMm);
-    return QCoreApplication::translate("scancommand", "report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
-                                                      "print with --ink-spread %6")
+    if (std::abs(measure.scalePercent) > MostScalePercent)
+        return QCoreApplication::translate("scancommand", "report: the photo's file states %1 dpi, which is no scanner's resolution for it (a phone "
+                                                          "writes 72 dpi), so the print was not measured; scan the page to measure it")
+            .arg(std::lround(photo.dotsPerMm * MmPerInch));
+    QString report = QCoreApplication::translate("scancommand", "report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
+                                                                "print with --ink-spread %6")
         .arg(messageDecimal(measure.pixelMm, 4), messageDecimal(std::abs(measure.scalePercent), 2))
         .arg(measure.scalePercent < 0 ? QCoreApplication::translate("scancommand", "smaller") : QCoreApplication::translate("scancommand", "larger"))
         .arg(messageDecimal(layout.pixelMm, 4), messageDecimal(measure.inkSpreadMm, 3))
         // A printer that thins black needs none.
         .arg(std::max(0.0, measure.inkSpreadMm), 0, 'f', 2);
+    if (std::abs(measure.scalePercent) > TrueScalePercent)
+        report += QCoreApplication::translate("scancommand", "; the page was not printed at true size: print at 100 % (actual size), without \"fit to page\"");
+    return report;
 }
 
 } // namespace

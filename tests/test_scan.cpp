@@ -114,7 +114,8 @@ private slots:
     void unreadablePhotoWritesNothing();
     void reportMeasuresThePrint_data();
     void reportMeasuresThePrint();
-    void reportNeedsAStatedResolution();
+    void reportNeedsAScannersResolution_data();
+    void reportNeedsAScannersResolution();
     void exifOrientationIsApplied();
     void twoShares2ShowWhereTheirSecretsDiffer();
 
@@ -443,17 +444,38 @@ void TestScan::reportMeasuresThePrint()
     QVERIFY2(std::abs(pixel.captured(1).toDouble() / pixelMm - 1) <= 0.01, qPrintable(pixel.captured(0)));
     QVERIFY2(std::abs(spread.captured(1).toDouble() - spreadMm) <= 0.02, qPrintable(spread.captured(0)));
     QVERIFY2(std::abs(option.captured(1).toDouble() - spreadMm) <= 0.02, qPrintable(option.captured(0)));
+    QCOMPARE(run.out.contains("print at 100 % (actual size), without \"fit to page\""), printScale != 1.0);
 }
 
-void TestScan::reportNeedsAStatedResolution()
+void TestScan::reportNeedsAScannersResolution_data()
 {
+    QTest::addColumn<int>("statedDpi"); // 0: none
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none stated") << 0 << "does not state its resolution";
+    QTest::newRow("a phone's 72 dpi") << 72 << "states 72 dpi, which is no scanner's resolution for it";
+}
+
+// A scan at 300 dpi whose file states no resolution, or a phone's: nothing
+// is measured, and nothing recommended.
+void TestScan::reportNeedsAScannersResolution()
+{
+    QFETCH(int, statedDpi);
+    QFETCH(QString, said);
     Shot shot;
     shot.photoPixels = DefaultPixelMm * ScanDpi / MmPerInch;
+    shot.jpegQuality = statedDpi > 0 ? 90 : 0;
     const QString photo = takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "unstated");
+    if (statedDpi > 0) {
+        QImage stated(photo);
+        stated.setDotsPerMeterX(std::lround(statedDpi / MmPerInch * 1000));
+        stated.setDotsPerMeterY(stated.dotsPerMeterX());
+        QVERIFY(stated.save(photo, "JPEG", 90));
+    }
     const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "unstated-secret.png", "--report", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QVERIFY2(run.out.contains("does not state its resolution"), qPrintable(run.out));
+    QVERIFY2(run.out.contains(said), qPrintable(run.out));
     QVERIFY(!run.out.contains("ink spread"));
+    QVERIFY(!run.out.contains("larger") && !run.out.contains("smaller"));
 }
 
 // A phone stores its photo as the sensor lay and says in the EXIF entry

@@ -1106,6 +1106,14 @@ Unterbefehle (jeder hat --help):
         <source>The photo shows a share 2, and %1 is another share 2 of the same key: %2 shows where their two secrets differ, not a secret.</source>
         <translation>Das Foto zeigt eine Folie 2, und %1 ist eine andere Folie 2 desselben Schlüssels: %2 zeigt kein Geheimnis, sondern, wo sich ihre beiden Geheimnisse unterscheiden.</translation>
     </message>
+    <message>
+        <source>report: the photo&apos;s file states %1 dpi, which is no scanner&apos;s resolution for it (a phone writes 72 dpi), so the print was not measured; scan the page to measure it</source>
+        <translation>Bericht: Die Datei des Fotos gibt %1 dpi an, und das ist für dieses Foto keine Auflösung eines Scanners (ein Handy schreibt 72 dpi), daher wurde der Druck nicht vermessen; scannen Sie die Seite, um ihn zu vermessen</translation>
+    </message>
+    <message>
+        <source>; the page was not printed at true size: print at 100 % (actual size), without &quot;fit to page&quot;</source>
+        <translation>; die Seite wurde nicht in Originalgröße gedruckt: Drucken Sie bei 100 % (Originalgröße), ohne „An Seite anpassen“</translation>
+    </message>
 </context>
 <context>
     <name>scheme</name>
