@@ -10,27 +10,34 @@
 
 int calibrateCommand(const QStringList &arguments)
 {
-    Command command(QT_TRANSLATE_NOOP("synopsis", "calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]"),
+    Command command(QT_TRANSLATE_NOOP("synopsis", "calibrate -o FILE [--size WxH] [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]"),
                     QCoreApplication::translate("calibratecommand", "Writes two calibration films: a grid of small pairs, a row for each pixel size and a column "
                                                                     "for each ink spread, with the registration targets, verniers and scale bar of a print sheet. "
-                                                                    "Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. "
+                                                                    "Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with; "
+                                                                    "the rows hold only pixel sizes at which a share of --size prints on the paper. "
                                                                     "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a film, -1 and -2 before the "
                                                                     "extension)."));
     addSheetOptions(command, QCoreApplication::translate("calibratecommand", "film 2's page"));
+    command.parser().addOption({QStringLiteral("size"), QCoreApplication::translate("calibratecommand", "The size in pixels of the shares you will print "
+                                                                                                        "(default 400x200)."),
+                                QCoreApplication::translate("placeholder", "WxH"), QStringLiteral("400x200")});
     if (!command.parse(arguments, 0, 0))
         return 0;
     const SheetRequest request = sheetRequest(command);
+    const QSize share = parseShareSize(command.value(QStringLiteral("size")), QStringLiteral("--size"));
     command.checkNewOutputs(sheetFiles(request.output, 2));
     SheetSet sheets;
     try {
-        sheets = calibrationSheets(request.options, QDate::currentDate());
+        sheets = calibrationSheets(share, request.options, QDate::currentDate());
     } catch (const SheetError &error) {
-        // Only the paper chosen can be too small for the grid.
+        // Only the paper and the share chosen can be too large for each other.
         throw UsageError(QString::fromUtf8(error.what()));
     }
     writeSheetFiles(command, request, sheets);
-    say(QCoreApplication::translate("calibratecommand", "calibration films: %1 pixel sizes × %2 ink spreads")
-            .arg(CalibrationPixelsMm.size())
-            .arg(CalibrationSpreadsMm.size()));
+    const int rows = int(printablePixelsMm(share, request.options).size());
+    say(QCoreApplication::translate("calibratecommand", "calibration films: %n pixel size(s) × %1 ink spreads, each one at which a share of "
+                                                        "%2 × %3 pixels prints on %4", nullptr, rows)
+            .arg(CalibrationSpreadsMm.size())
+            .arg(share.width()).arg(share.height()).arg(paperName(request.options.page)));
     return 0;
 }

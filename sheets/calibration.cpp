@@ -23,15 +23,6 @@ constexpr double RowHeadingsMm = 18; // left of the cells: the rows' pixel sizes
 constexpr double CaptionMm = 3;      // from the grid's top to the middle of its caption
 constexpr double SpreadsMm = 8.5;    // and to the middle of the columns' spreads
 
-// The cells' pixel sizes, in whole dots of the printer where there is one.
-QList<double> rowPixelsMm(int printerDpi)
-{
-    QList<double> pixels;
-    for (const double mm : CalibrationPixelsMm)
-        pixels << wholeDotsMm(mm, printerDpi);
-    return pixels;
-}
-
 // The grid's size: each column as wide as the largest cell, each row as
 // tall as its own cells.
 QSizeF gridSize(const QList<double> &pixelsMm)
@@ -81,11 +72,15 @@ MonoRaster digitMessage()
     return textMessage(digit, layout);
 }
 
-SheetLabels labels(const SheetLayout &layout, const QDate &date)
+SheetLabels labels(const CalibrationGrid &grid, const QSize &share, const QDate &date)
 {
+    const SheetLayout &layout = grid.layout;
     const QString pixels = layout.printerDpi == 0
-                               ? QCoreApplication::translate("Sheet", "pixels %1 to %2 mm").arg(sheetDecimal(CalibrationPixelsMm.first(), 2), sheetDecimal(CalibrationPixelsMm.last(), 2))
-                               : QCoreApplication::translate("Sheet", "pixels in whole dots at %1 dpi").arg(layout.printerDpi);
+                               ? QCoreApplication::translate("Sheet", "%1 × %2 pixels on %3 at %4 to %5 mm")
+                                     .arg(share.width()).arg(share.height())
+                                     .arg(paperName(layout.paper), sheetDecimal(grid.cells.constFirst().pixelMm, 2), sheetDecimal(grid.cells.constLast().pixelMm, 2))
+                               : QCoreApplication::translate("Sheet", "%1 × %2 pixels on %3 in whole dots at %4 dpi")
+                                     .arg(share.width()).arg(share.height()).arg(paperName(layout.paper)).arg(layout.printerDpi);
     return {{QCoreApplication::translate("Sheet", "Calibration · %1 · ink spread %2 to %3 mm · %4")
                  .arg(pixels)
                  .arg(sheetDecimal(CalibrationSpreadsMm.first(), 2), sheetDecimal(CalibrationSpreadsMm.last(), 2))
@@ -96,9 +91,30 @@ SheetLabels labels(const SheetLayout &layout, const QDate &date)
 
 } // namespace
 
-CalibrationGrid calibrationGrid(const SheetOptions &options)
+QList<double> printablePixelsMm(const QSize &share, const SheetOptions &options)
 {
-    const QList<double> pixelsMm = rowPixelsMm(options.printerDpi);
+    QList<double> pixels;
+    for (const double mm : CalibrationPixelsMm) {
+        SheetOptions asked = options;
+        asked.pixelMm = mm;
+        asked.inkSpreadMm = 0;
+        try {
+            pixels << sheetLayout(share.width(), share.height(), asked).pixelMm;
+        } catch (const SheetError &) {
+            // The share does not fit the paper at this size, nor at any larger.
+            break;
+        }
+    }
+    return pixels;
+}
+
+CalibrationGrid calibrationGrid(const QSize &share, const SheetOptions &options)
+{
+    const QList<double> pixelsMm = printablePixelsMm(share, options);
+    if (pixelsMm.isEmpty())
+        throw SheetError(QCoreApplication::translate("calibration", "a share of %1 × %2 pixels fits %3 with its marks at no pixel size from %4 mm; "
+                                                                    "choose larger paper or a smaller share")
+                             .arg(share.width()).arg(share.height()).arg(paperName(options.page), messageDecimal(CalibrationPixelsMm.first())));
     CalibrationGrid grid{sheetLayoutAround(gridSize(pixelsMm), options, QCoreApplication::translate("calibration", "the calibration grid")), {}};
     const QRectF &s = grid.layout.share;
     const double columnWidth = *std::max_element(pixelsMm.begin(), pixelsMm.end()) * CellPixels;
@@ -116,9 +132,9 @@ CalibrationGrid calibrationGrid(const SheetOptions &options)
     return grid;
 }
 
-SheetSet calibrationSheets(const SheetOptions &options, const QDate &date)
+SheetSet calibrationSheets(const QSize &share, const SheetOptions &options, const QDate &date)
 {
-    const CalibrationGrid grid = calibrationGrid(options);
+    const CalibrationGrid grid = calibrationGrid(share, options);
     const MonoRaster message = digitMessage();
     SheetPage film1{{}, SheetRole::Base, QCoreApplication::translate("Sheet", "Film 1 (calibration)"), headings(grid), {}};
     SheetPage film2{{}, SheetRole::Overlay, QCoreApplication::translate("Sheet", "Film 2 (calibration)"), {}, {}};
@@ -129,5 +145,5 @@ SheetSet calibrationSheets(const SheetOptions &options, const QDate &date)
         film1.shares.append({key, cell.share.topLeft(), cell.pixelMm, cell.inkSpreadMm});
         film2.shares.append({encodeShare(key, message), cell.share.topLeft(), cell.pixelMm, cell.inkSpreadMm});
     }
-    return {grid.layout, {film1, film2}, labels(grid.layout, date)};
+    return {grid.layout, {film1, film2}, labels(grid, share, date)};
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QRectF>
+#include <QSize>
 
 struct SheetSet;
 
@@ -13,7 +14,8 @@ struct SheetSet;
 // column for each ink spread, printed on two films that, stacked by their
 // targets, show which pixel size and ink spread print the clearest secret.
 
-// The rows' pixel sizes and the columns' ink spreads, in millimetres.
+// The rows' pixel sizes, those of these at which the share to be printed
+// fits the paper, and the columns' ink spreads, in millimetres.
 const QList<double> CalibrationPixelsMm = {0.25, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60};
 const QList<double> CalibrationSpreadsMm = {0, 0.02, 0.04, 0.06, 0.08};
 
@@ -38,11 +40,19 @@ struct CalibrationGrid
     QList<CalibrationCell> cells;
 };
 
-// The grid on the options' paper; their pixel size and ink spread are not
-// used. Throws SheetError where the paper is too small for it.
-CalibrationGrid calibrationGrid(const SheetOptions &options);
+// The pixel sizes of CalibrationPixelsMm at which a share of `share`
+// pixels prints on the options' paper with its marks, in whole dots where
+// the options name a printer's resolution; their pixel size and ink spread
+// are not used.
+QList<double> printablePixelsMm(const QSize &share, const SheetOptions &options);
+
+// The grid of those pixel sizes on the options' paper. Throws SheetError
+// where the share prints at none of them or the paper is too small for the
+// grid.
+CalibrationGrid calibrationGrid(const QSize &share, const SheetOptions &options);
 
 // Films 1 and 2 of the grid, each cell a pair of its own from a fresh key
-// share, hiding a bold digit; the headings and the instructions are on
-// film 1, the film laid under. Throws SheetError as calibrationGrid does.
-SheetSet calibrationSheets(const SheetOptions &options, const QDate &date);
+// share, hiding a bold digit; the headings and the instructions, which name
+// the share's size and the paper, are on film 1, the film laid under.
+// Throws SheetError as calibrationGrid does.
+SheetSet calibrationSheets(const QSize &share, const SheetOptions &options, const QDate &date);

@@ -274,6 +274,12 @@ PlacedShare placedShare(const SheetLayout &layout, const MonoRaster &pixels)
     return {pixels, layout.share.topLeft(), layout.pixelMm, layout.inkSpreadMm};
 }
 
+QString paperName(const QPageSize &paper)
+{
+    // Qt gives some papers two names, such as Letter and ANSI A.
+    return paper.name().section(QStringLiteral(" / "), 0, 0);
+}
+
 SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &options)
 {
     // Written so that NaN fails too.

@@ -54,6 +54,9 @@ public:
 // 600 dpi, and toner spread fills the white pixels.
 constexpr double SmallestCrispPixelMm = 0.17;
 
+// The paper's name as people say it: "A4", "Letter".
+QString paperName(const QPageSize &paper);
+
 struct SheetLayout
 {
     QPageSize paper;

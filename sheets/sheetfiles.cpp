@@ -51,10 +51,11 @@ SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const Q
 
 QString sizeAndDate(const SheetLayout &layout, const QDate &date)
 {
-    return QCoreApplication::translate("Sheet", "Pixel %1 · share %2 × %3 mm · %4")
+    return QCoreApplication::translate("Sheet", "Pixel %1 · ink spread %5 mm · share %2 × %3 mm · %4")
         .arg(pixelSize(layout))
         .arg(sheetDecimal(layout.share.width(), 1), sheetDecimal(layout.share.height(), 1))
-        .arg(date.toString(Qt::ISODate));
+        .arg(date.toString(Qt::ISODate))
+        .arg(sheetDecimal(layout.inkSpreadMm, 2));
 }
 
 SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date)

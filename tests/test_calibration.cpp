@@ -85,6 +85,8 @@ private slots:
     void marksOfTheTwoFilmsCoincide();
     void printerDpiPutsEveryPixelOnWholeDots_data();
     void printerDpiPutsEveryPixelOnWholeDots();
+    void everyRowPrintsTheShareOnItsPaper_data();
+    void everyRowPrintsTheShareOnItsPaper();
     void badCommandLinesAreRefused_data();
     void badCommandLinesAreRefused();
 
@@ -131,7 +133,7 @@ void TestCalibration::initTestCase()
     QCOMPARE(shares({"calibrate", "-o", "mirrored.png", "--mirror", "--dpi", QString::number(Dpi)}).status, 0);
     QCOMPARE(shares({"key", "-o", "key.png"}).status, 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Punkt für Punkt", "-o", "share2.png"}).status, 0);
-    grid = calibrationGrid(SheetOptions());
+    grid = calibrationGrid(QSize(400, 200), SheetOptions());
     plain = rasterised("calibration.pdf");
     QImageReader::setAllocationLimit(0);
     mirrored = {QImage(path("mirrored-1.png")).convertToFormat(QImage::Format_Grayscale8),
@@ -153,11 +155,10 @@ void TestCalibration::rowsAndColumnsSpanTheSizesToTry()
         if (cell.row == 0)
             spreads << cell.inkSpreadMm;
     }
-    QVERIFY(pixels.size() >= 6);
+    QVERIFY(pixels.size() >= 4);
     QVERIFY(spreads.size() >= 5);
     QCOMPARE(grid.cells.size(), pixels.size() * spreads.size());
     QCOMPARE(pixels.first(), 0.25);
-    QCOMPARE(pixels.last(), 0.6);
     QCOMPARE(spreads.first(), 0.0);
     QCOMPARE(spreads.last(), 0.08);
     QVERIFY(std::is_sorted(pixels.begin(), pixels.end()));
@@ -205,7 +206,7 @@ void TestCalibration::everyCellsPixelsLieAtTheirSize()
                                 .arg(cell.pixelMm).arg(cell.inkSpreadMm).arg(ink.width()).arg(ink.height()).arg(expected)));
         ++checked;
     }
-    QVERIFY(checked >= 30);
+    QVERIFY(checked >= 20);
 }
 
 void TestCalibration::stackedFilmsShowEveryCellsDigit_data()
@@ -338,7 +339,7 @@ void TestCalibration::printerDpiPutsEveryPixelOnWholeDots()
     if (dots > 0) {
         shares.append({sheetLayout(400, 200, options).share, dots});
     } else {
-        for (const CalibrationCell &cell : calibrationGrid(options).cells)
+        for (const CalibrationCell &cell : calibrationGrid(QSize(400, 200), options).cells)
             if (cell.inkSpreadMm == 0)
                 shares.append({cell.share, int(std::lround(CalibrationPixelsMm[cell.row] * DotsPerMm))});
     }
@@ -362,6 +363,37 @@ void TestCalibration::printerDpiPutsEveryPixelOnWholeDots()
     QVERIFY2(pdfText(pdf).contains(label), qPrintable(pdfText(pdf)));
 }
 
+void TestCalibration::everyRowPrintsTheShareOnItsPaper_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("A4") << "A4";
+    QTest::newRow("Letter") << "Letter";
+}
+
+// The row headings, as the calibration sheet prints them, are each a pixel
+// size at which print lays a 400 × 200 pair out on that paper; the next
+// size to try, 0.05 mm larger, is not.
+void TestCalibration::everyRowPrintsTheShareOnItsPaper()
+{
+    QFETCH(QString, paper);
+    const QString pdf = QStringLiteral("calibration-%1.pdf").arg(paper);
+    const Run run = shares({"calibrate", "--page", paper, "-o", pdf, "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(pdfText(pdf).contains(QStringLiteral("400 × 200 pixels on %1 at 0.25 to ").arg(paper)), qPrintable(pdfText(pdf)));
+    QStringList rows;
+    for (auto match = QRegularExpression("(0\\.\\d\\d) mm").globalMatch(pdfText(pdf)); match.hasNext();)
+        if (const QString mm = match.next().captured(1); !rows.contains(mm) && mm.toDouble() >= 0.25)
+            rows << mm;
+    QVERIFY2(rows.size() >= 4, qPrintable(rows.join(' ')));
+    const auto prints = [&](const QString &mm) {
+        return shares({"print", "--key", "key.png", "--share2", "share2.png", "--pixel-mm", mm, "--page", paper, "-o", "row.pdf", "--force"}).status == 0;
+    };
+    for (const QString &mm : std::as_const(rows))
+        QVERIFY2(prints(mm), qPrintable(mm));
+    std::sort(rows.begin(), rows.end());
+    QVERIFY2(!prints(QString::number(rows.last().toDouble() + 0.05)), qPrintable(rows.join(' ')));
+}
+
 void TestCalibration::badCommandLinesAreRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -377,7 +409,9 @@ void TestCalibration::badCommandLinesAreRefused_data()
                                                << "the output refused.jpg must end in .pdf, .svg or .png" << "refused.jpg";
     QTest::newRow("no output") << QStringList{"calibrate"} << QString() << 2 << "an output file is needed" << QString();
     QTest::newRow("a file name") << calibrate + QStringList{"key.png"} << QString() << 2 << "calibrate takes 0 file names" << "refused.pdf";
-    QTest::newRow("paper too small for the grid") << calibrate + QStringList{"--page", "A6"} << QString() << 2
+    QTest::newRow("paper too small for the share") << calibrate + QStringList{"--page", "A6"} << QString() << 2
+                                                   << "a share of 400 × 200 pixels fits A6 with its marks at no pixel size from 0.25 mm" << "refused.pdf";
+    QTest::newRow("paper too small for the grid") << calibrate + QStringList{"--page", "A5", "--size", "40x20"} << QString() << 2
                                                   << "the calibration grid of" << "refused.pdf";
     QTest::newRow("printer dpi not a whole number") << calibrate + QStringList{"--printer-dpi", "600.5"} << QString() << 2
                                                     << "--printer-dpi takes a whole number" << "refused.pdf";

@@ -8,14 +8,6 @@
         <translation>Zeilen: Pixelgröße (--pixel-mm) · Spalten: Punktzuwachs (--ink-spread)</translation>
     </message>
     <message>
-        <source>pixels %1 to %2 mm</source>
-        <translation>Pixel %1 bis %2 mm</translation>
-    </message>
-    <message>
-        <source>pixels in whole dots at %1 dpi</source>
-        <translation>Pixel im %1-dpi-Raster</translation>
-    </message>
-    <message>
         <source>Calibration · %1 · ink spread %2 to %3 mm · %4</source>
         <translation>Kalibrierung · %1 · Punktzuwachs %2 bis %3 mm · %4</translation>
     </message>
@@ -54,10 +46,6 @@
     <message>
         <source>%1 mm (%2 dots at %3 dpi)</source>
         <translation>%1 mm (%2 Punkte bei %3 dpi)</translation>
-    </message>
-    <message>
-        <source>Pixel %1 · share %2 × %3 mm · %4</source>
-        <translation>Pixel %1 · Folie %2 × %3 mm · %4</translation>
     </message>
     <message>
         <source>Bild 1 (key share)</source>
@@ -132,6 +120,18 @@
         <source>Each entry: the code, the student, the codes it stacks with, and their secret.</source>
         <translation>Jeder Eintrag: Code, Name, die Codes der Partnerfolien und das gemeinsame Geheimnis.</translation>
     </message>
+    <message>
+        <source>%1 × %2 pixels on %3 at %4 to %5 mm</source>
+        <translation>%1 × %2 Pixel auf %3 bei %4 bis %5 mm</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels on %3 in whole dots at %4 dpi</source>
+        <translation>%1 × %2 Pixel auf %3 in ganzen Punkten bei %4 dpi</translation>
+    </message>
+    <message>
+        <source>Pixel %1 · ink spread %5 mm · share %2 × %3 mm · %4</source>
+        <translation>Pixel %1 · Punktzuwachs %5 mm · Folie %2 × %3 mm · %4</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -174,16 +174,23 @@
 <context>
     <name>calibratecommand</name>
     <message>
-        <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a film, -1 and -2 before the extension).</source>
-        <translation>Erstellt zwei Kalibrierfolien: ein Raster kleiner Folienpaare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Wert des Punktzuwachses, mit den Passmarken, Nonien (Feinskalen) und der Maßstabsleiste eines Druckbogens. Übereinandergelegt zeigt das Feld, dessen Ziffer am deutlichsten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden sollte. PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Folie, mit -1 und -2 vor der Endung).</translation>
-    </message>
-    <message>
         <source>film 2&apos;s page</source>
         <translation>die Seite von Folie 2</translation>
     </message>
     <message>
-        <source>calibration films: %1 pixel sizes × %2 ink spreads</source>
-        <translation>Kalibrierfolien: %1 Pixelgrößen × %2 Werte für den Punktzuwachs</translation>
+        <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with; the rows hold only pixel sizes at which a share of --size prints on the paper. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a film, -1 and -2 before the extension).</source>
+        <translation>Erstellt zwei Kalibrierfolien: ein Raster kleiner Folienpaare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Wert des Punktzuwachses, mit den Passmarken, Nonien (Feinskalen) und der Maßstabsleiste eines Druckbogens. Übereinandergelegt zeigt das Feld, dessen Ziffer am deutlichsten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden sollte; die Zeilen enthalten nur Pixelgrößen, bei denen eine Folie der Größe --size auf das Papier passt. PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Folie, mit -1 und -2 vor der Endung).</translation>
+    </message>
+    <message>
+        <source>The size in pixels of the shares you will print (default 400x200).</source>
+        <translation>Die Größe der Folien in Pixeln, die Sie drucken werden (Vorgabe 400x200).</translation>
+    </message>
+    <message numerus="yes">
+        <source>calibration films: %n pixel size(s) × %1 ink spreads, each one at which a share of %2 × %3 pixels prints on %4</source>
+        <translation>
+            <numerusform>Kalibrierfolien: %n Pixelgröße × %1 Werte für den Punktzuwachs, bei der eine Folie von %2 × %3 Pixeln auf %4 passt</numerusform>
+            <numerusform>Kalibrierfolien: %n Pixelgrößen × %1 Werte für den Punktzuwachs, jede so, dass eine Folie von %2 × %3 Pixeln auf %4 passt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -191,6 +198,10 @@
     <message>
         <source>the calibration grid</source>
         <translation>das Kalibrierraster</translation>
+    </message>
+    <message>
+        <source>a share of %1 × %2 pixels fits %3 with its marks at no pixel size from %4 mm; choose larger paper or a smaller share</source>
+        <translation>eine Folie von %1 × %2 Pixeln passt mit ihren Markierungen bei keiner Pixelgröße ab %4 mm auf %3; wählen Sie größeres Papier oder eine kleinere Folie</translation>
     </message>
 </context>
 <context>
@@ -1365,10 +1376,6 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>synopsis</name>
     <message>
-        <source>calibrate -o FILE [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]</source>
-        <translation>calibrate -o DATEI [--page FORMAT] [--mirror] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
-    </message>
-    <message>
         <source>class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
         <translation>class KLASSENLISTE.csv -o DATEI.pdf [--keys ORDNER] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
@@ -1403,6 +1410,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>stack A B [C ...] -o FILE [--offset DX,DY] [--force]</source>
         <translation>stack A B [C ...] -o DATEI [--offset DX,DY] [--force]</translation>
+    </message>
+    <message>
+        <source>calibrate -o FILE [--size WxH] [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]</source>
+        <translation>calibrate -o DATEI [--size BxH] [--page FORMAT] [--mirror] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
 </context>
 <context>

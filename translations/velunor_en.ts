@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>calibratecommand</name>
+    <message numerus="yes">
+        <source>calibration films: %n pixel size(s) × %1 ink spreads, each one at which a share of %2 × %3 pixels prints on %4</source>
+        <translation>
+            <numerusform>calibration films: %n pixel size × %1 ink spreads, one at which a share of %2 × %3 pixels prints on %4</numerusform>
+            <numerusform>calibration films: %n pixel sizes × %1 ink spreads, each one at which a share of %2 × %3 pixels prints on %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>classcommand</name>
     <message numerus="yes">
         <source>sheets of %n pair(s) of films, each with a key of its own</source>
