@@ -204,10 +204,11 @@ Table tableOf(const QByteArray &text, bool needsSecrets)
                                                                               "name and secret, and then a line for each student"));
     for (const char separator : Separators) {
         const std::optional<CsvRow> split = headerSplitBy(header.text, separator);
-        if (!split || !columnsOf(*split).complete(needsSecrets))
+        if (!split)
             continue;
-        const QList<CsvRow> rows = csvRows(text, separator);
-        return {rows, columnsOf(rows.first())};
+        const Columns columns = columnsOf(*split);
+        if (columns.complete(needsSecrets))
+            return {csvRows(text, separator), columns};
     }
     refuseHeader(header.line, header.text);
 }

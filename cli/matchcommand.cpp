@@ -15,17 +15,22 @@ const QString SecretsOption = QStringLiteral("secrets");
 constexpr qint64 LargestSecretsFile = 1024 * 1024;
 
 // The groups' secrets where the roster gives none: --secrets FILE's lines,
-// each checked, or secrets drawn; none where the roster gives them.
+// each checked, or secrets drawn. Where the roster gives them, none, and
+// every secret of the roster is checked, also those no group takes.
 QStringList groupSecrets(const Command &command, const ClassRequest &request)
 {
     const int groups = matchGroupCount(int(request.students.size()));
     const bool rosterHasSecrets = !request.students.constFirst().secret.isEmpty();
-    if (!command.isSet(SecretsOption))
-        return rosterHasSecrets ? QStringList() : drawnSecrets(groups);
-    const QString file = command.value(SecretsOption);
-    if (rosterHasSecrets)
+    if (rosterHasSecrets && command.isSet(SecretsOption))
         throw UsageError(QCoreApplication::translate("matchcommand", "the roster %1 gives the secrets already: leave out --secrets, or the "
                                                                      "roster's secret column").arg(request.roster));
+    if (rosterHasSecrets) {
+        fromRoster(request.roster, [&] { return secretMessages(request.students); });
+        return {};
+    }
+    if (!command.isSet(SecretsOption))
+        return drawnSecrets(groups);
+    const QString file = command.value(SecretsOption);
     QList<Student> secrets;
     const QStringList lines = readTextFile(file, LargestSecretsFile).split(QLatin1Char('\n'));
     for (int line = 0; line < lines.size() && secrets.size() < groups; ++line)
@@ -72,13 +77,10 @@ int matchCommand(const QStringList &arguments)
     if (!command.parse(arguments, 1, 1))
         return 0;
     const ClassRequest request = classRequest(command, false);
-    // Every secret the roster gives is checked, also those no group takes.
-    if (!request.students.constFirst().secret.isEmpty())
-        fromRoster(request.roster, [&] { return secretMessages(request.students); });
+    const QStringList secrets = groupSecrets(command, request);
     if (request.students.size() < FewestMatchStudents)
         throw FileError(request.roster, QCoreApplication::translate("matchcommand", "the matching activity needs at least %1 students, and "
                                                                                     "the roster names one").arg(FewestMatchStudents));
-    const QStringList secrets = groupSecrets(command, request);
     const MatchActivity activity = fromRoster(request.roster, [&] { return newMatchActivity(request.students, secrets); });
     const SheetOptions &options = request.sheets.options;
     const SheetSet sheets = classSheetsLaidOut([&] { return matchSheets(request.students, activity, options, QDate::currentDate()); });

@@ -98,6 +98,15 @@ cv::Mat clutteredTable(cv::Size size)
     return table;
 }
 
+// Saves the photo again, its file stating `dpi`, in the format it has.
+bool stateResolution(const QString &photo, int dpi)
+{
+    QImage stated(photo);
+    stated.setDotsPerMeterX(int(std::lround(dpi / MmPerInch * 1000)));
+    stated.setDotsPerMeterY(stated.dotsPerMeterX());
+    return stated.save(photo, nullptr, 90);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Shot)
@@ -428,10 +437,7 @@ void TestScan::reportMeasuresThePrint()
     shot.turnDegrees = 0.4;
     shot.photoPixels = printScale * DefaultPixelMm * ScanDpi / MmPerInch;
     const QString photo = takePhoto(grownScan(grownDots), ScanDpi / MmPerInch, shot, "measured");
-    QImage stated(photo);
-    stated.setDotsPerMeterX(std::lround(ScanDpi / MmPerInch * 1000));
-    stated.setDotsPerMeterY(stated.dotsPerMeterX());
-    QVERIFY(stated.save(photo));
+    QVERIFY(stateResolution(photo, ScanDpi));
     const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "measured-secret.png", "--report", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     qInfo("%s", qPrintable(run.out.trimmed()));
@@ -465,12 +471,8 @@ void TestScan::reportNeedsAScannersResolution()
     shot.photoPixels = DefaultPixelMm * ScanDpi / MmPerInch;
     shot.jpegQuality = statedDpi > 0 ? 90 : 0;
     const QString photo = takePhoto(grownScan(), ScanDpi / MmPerInch, shot, "unstated");
-    if (statedDpi > 0) {
-        QImage stated(photo);
-        stated.setDotsPerMeterX(std::lround(statedDpi / MmPerInch * 1000));
-        stated.setDotsPerMeterY(stated.dotsPerMeterX());
-        QVERIFY(stated.save(photo, "JPEG", 90));
-    }
+    if (statedDpi > 0)
+        QVERIFY(stateResolution(photo, statedDpi));
     const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "unstated-secret.png", "--report", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY2(run.out.contains(said), qPrintable(run.out));
