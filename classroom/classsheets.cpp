@@ -98,7 +98,7 @@ SheetSet matchSheets(const QList<Student> &students, const MatchActivity &activi
                               member == 0 ? SheetRole::Base : SheetRole::Overlay,
                               member == 0 ? QCoreApplication::translate("Sheet", "Bild 1 (key share)") : QStringLiteral("Bild 2"),
                               {},
-                              {QCoreApplication::translate("Sheet", "Code: %1").arg(activity.codes[student]), sizeAndDate(layout, date)}};
+                              shareLabels(QCoreApplication::translate("Sheet", "Code: %1").arg(activity.codes[student]), layout, date).lines};
         }
     SheetSet sheets{layout, {}, {}};
     for (const int student : activity.order)

@@ -57,7 +57,8 @@ QString lie(const ScanResult &result)
 
 // A printer prints no more than this far off true size; a photo whose
 // stated resolution puts the print further off states no scanner's
-// resolution, such as the 72 dpi that phones write.
+// resolution, such as the 72 dpi that phones write, or shows a page that was
+// shrunk to fit the paper.
 constexpr double MostScalePercent = 10;
 // Within this the page was printed at 100 %.
 constexpr double TrueScalePercent = 1;
@@ -71,9 +72,12 @@ QString printReport(const Photo &photo, const ScanResult &result, const SheetLay
                                                           "scan the page to PNG or JPEG, which state it");
     const PrintMeasure measure = measurePrint(photo.grey, result, layout, photo.dotsPerMm);
     if (std::abs(measure.scalePercent) > MostScalePercent)
-        return QCoreApplication::translate("scancommand", "report: the photo's file states %1 dpi, which is no scanner's resolution for it (a phone "
-                                                          "writes 72 dpi), so the print was not measured; scan the page to measure it")
-            .arg(std::lround(photo.dotsPerMm * MmPerInch));
+        return QCoreApplication::translate("scancommand", "report: at the %1 dpi that the photo's file states, the print would be %2 % off the size "
+                                                          "it was printed at, further than a printer strays: the file states no scanner's resolution "
+                                                          "(a phone writes 72 dpi), or the page was printed to fit the paper. Nothing was measured: "
+                                                          "print at 100 % and scan the page to measure it")
+            .arg(std::lround(photo.dotsPerMm * MmPerInch))
+            .arg(messageDecimal(std::abs(measure.scalePercent), 0));
     QString report = QCoreApplication::translate("scancommand", "report: printed pixel %1 mm, %2 % %3 than the %4 mm it was printed at; ink spread %5 mm a side: "
                                                                 "print with --ink-spread %6")
         .arg(messageDecimal(measure.pixelMm, 4), messageDecimal(std::abs(measure.scalePercent), 2))
@@ -84,6 +88,23 @@ QString printReport(const Photo &photo, const ScanResult &result, const SheetLay
     if (std::abs(measure.scalePercent) > TrueScalePercent)
         report += QCoreApplication::translate("scancommand", "; the page was not printed at true size: print at 100 % (actual size), without \"fit to page\"");
     return report;
+}
+
+// What the picture written is where it is no secret: nothing, where the
+// photo shows the other share itself, or where two shares 2 of one key
+// differ; laid on a share 2, only the key's page shows the secret.
+QString whatThePictureIs(const Photo &photo, const ScanResult &result, const SheetLayout &layout, const MonoRaster &secret,
+                         const ShareFile &other, const QString &otherFile, const QString &output)
+{
+    if (secret.blackCount() == 0)
+        return QCoreApplication::translate("scancommand", "The photo shows the share that %1 holds: the two hide nothing together, and %2 is blank.")
+            .arg(otherFile, output);
+    if (other.kind == ShareKind::Share2 && printedRole(photo.grey, result.shareToPhoto, layout) == SheetRole::Overlay)
+        return QCoreApplication::translate("scancommand", "The photo shows a share 2, and %1 is another share 2 of the same key: %2 shows where their "
+                                                          "two secrets differ, not a secret.")
+                   .arg(otherFile, output)
+            + keyReuseLeak();
+    return QString();
 }
 
 } // namespace
@@ -143,21 +164,19 @@ int scanCommand(const QStringList &arguments)
             .arg(messageDecimal(result.photoPixels, 1)));
     if (command.isSet(QStringLiteral("report")))
         say(printReport(photo, result, layout));
-    // Laid on a share 2, only the key's page shows the secret.
-    if (other.kind == ShareKind::Share2 && printedRole(photo.grey, result.shareToPhoto, layout) == SheetRole::Overlay)
-        say(QCoreApplication::translate("scancommand", "The photo shows a share 2, and %1 is another share 2 of the same key: %2 shows where their "
-                                                       "two secrets differ, not a secret.")
-                .arg(otherFile, output)
-            + keyReuseLeak());
 
     // A broken block is stored as the pattern its light fits better, so
     // that the film read is a share; the secret is revealed from it.
     const MonoRaster read = mended(result.share, result.contrast);
-    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(revealSecret(read, other.pixels), ShareKind::Unknown, 2 * pixelMm)}};
+    const MonoRaster secret = revealSecret(read, other.pixels);
+    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(secret, ShareKind::Unknown, 2 * pixelMm)}};
     if (!filmOut.isEmpty())
         files.append({filmOut, ShareFile(read, printedKind(other.kind), pixelMm)});
     // A share of no kind is stored as the plain one-bit picture that reveal
     // writes, so that the secret and the film are written together or not at all.
     writeShareFiles(files, command.existing());
+    const QString picture = whatThePictureIs(photo, result, layout, secret, other, otherFile, output);
+    if (!picture.isEmpty())
+        say(picture);
     return 0;
 }

@@ -41,21 +41,20 @@ QString pixelSize(const SheetLayout &layout)
         .arg(layout.printerDpi);
 }
 
-// The labels' first line, and then the pixel size, the share's size and the date.
-SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const QDate &date)
+// The pixel size and the ink spread it was printed with, so that a lost film
+// can be printed again alike, and the share's size.
+QString printedSize(const SheetLayout &layout)
 {
-    return {{first, sizeAndDate(layout, date)}};
+    return QCoreApplication::translate("Sheet", "Pixel %1 · ink spread %2 mm · share %3 × %4 mm")
+        .arg(pixelSize(layout), sheetDecimal(layout.inkSpreadMm, 2), sheetDecimal(layout.share.width(), 1), sheetDecimal(layout.share.height(), 1));
 }
 
 } // namespace
 
-QString sizeAndDate(const SheetLayout &layout, const QDate &date)
+SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const QDate &date)
 {
-    return QCoreApplication::translate("Sheet", "Pixel %1 · ink spread %5 mm · share %2 × %3 mm · %4")
-        .arg(pixelSize(layout))
-        .arg(sheetDecimal(layout.share.width(), 1), sheetDecimal(layout.share.height(), 1))
-        .arg(date.toString(Qt::ISODate))
-        .arg(sheetDecimal(layout.inkSpreadMm, 2));
+    // Two lines that fit the narrowest paper, a printer's dots and German words too.
+    return {{QStringLiteral("%1 · %2").arg(first, date.toString(Qt::ISODate)), printedSize(layout)}};
 }
 
 SheetSet pairSheets(const MonoRaster &keyShare, const MonoRaster &share2, const SheetOptions &options, const QDate &date)

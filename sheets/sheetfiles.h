@@ -18,10 +18,9 @@ struct SheetSet
     SheetLabels labels;
 };
 
-// The labels' line that every page of a set has: the pixel size and the ink
-// spread it was printed with, so that a lost film can be printed again alike,
-// the share's size and the date.
-QString sizeAndDate(const SheetLayout &layout, const QDate &date);
+// The labels that every page of a set has: `first` and the date, then the
+// pixel size and the ink spread it was printed with, and the share's size.
+SheetLabels shareLabels(const QString &first, const SheetLayout &layout, const QDate &date);
 
 // The sheets of a key share and its share 2, "Bild 1 (key share)" and
 // "Bild 2", labelled with the key's fingerprint and the date. Throws

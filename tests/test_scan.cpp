@@ -127,6 +127,7 @@ private slots:
     void reportNeedsAScannersResolution();
     void exifOrientationIsApplied();
     void twoShares2ShowWhereTheirSecretsDiffer();
+    void aShareWithItselfHidesNothing();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -458,7 +459,7 @@ void TestScan::reportNeedsAScannersResolution_data()
     QTest::addColumn<int>("statedDpi"); // 0: none
     QTest::addColumn<QString>("said");
     QTest::newRow("none stated") << 0 << "does not state its resolution";
-    QTest::newRow("a phone's 72 dpi") << 72 << "states 72 dpi, which is no scanner's resolution for it";
+    QTest::newRow("a phone's 72 dpi") << 72 << "at the 72 dpi that the photo's file states, the print would be 317 % off the size it was printed at";
 }
 
 // A scan at 300 dpi whose file states no resolution, or a phone's: nothing
@@ -515,6 +516,17 @@ void TestScan::twoShares2ShowWhereTheirSecretsDiffer()
     QVERIFY2(run.out.contains("The photo shows a share 2, and other-share2.png is another share 2 of the same key: difference.png shows "
                               "where their two secrets differ, not a secret. Whoever has both reads that much without the key"),
              qPrintable(run.out));
+}
+
+// The key's page read with the key itself: the picture is blank, and scan
+// says why, rather than that the secret is.
+void TestScan::aShareWithItselfHidesNothing()
+{
+    const Run run = runShares(folder.path(), {"scan", "--with", "key.png", photoOf(Key, Shot()), "-o", "nothing.png", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("The photo shows the share that key.png holds: the two hide nothing together, and nothing.png is blank."),
+             qPrintable(run.out));
+    QCOMPARE(monoOf(path("nothing.png")).blackCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestScan)

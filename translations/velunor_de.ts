@@ -129,8 +129,8 @@
         <translation>%1 × %2 Pixel auf %3 in ganzen Punkten bei %4 dpi</translation>
     </message>
     <message>
-        <source>Pixel %1 · ink spread %5 mm · share %2 × %3 mm · %4</source>
-        <translation>Pixel %1 · Punktzuwachs %5 mm · Folie %2 × %3 mm · %4</translation>
+        <source>Pixel %1 · ink spread %2 mm · share %3 × %4 mm</source>
+        <translation>Pixel %1 · Punktzuwachs %2 mm · Folie %3 × %4 mm</translation>
     </message>
 </context>
 <context>
@@ -1118,12 +1118,16 @@ Unterbefehle (jeder hat --help):
         <translation>Das Foto zeigt eine Folie 2, und %1 ist eine andere Folie 2 desselben Schlüssels: %2 zeigt kein Geheimnis, sondern, wo sich ihre beiden Geheimnisse unterscheiden.</translation>
     </message>
     <message>
-        <source>report: the photo&apos;s file states %1 dpi, which is no scanner&apos;s resolution for it (a phone writes 72 dpi), so the print was not measured; scan the page to measure it</source>
-        <translation>Bericht: Die Datei des Fotos gibt %1 dpi an, und das ist für dieses Foto keine Auflösung eines Scanners (ein Handy schreibt 72 dpi), daher wurde der Druck nicht vermessen; scannen Sie die Seite, um ihn zu vermessen</translation>
-    </message>
-    <message>
         <source>; the page was not printed at true size: print at 100 % (actual size), without &quot;fit to page&quot;</source>
         <translation>; die Seite wurde nicht in Originalgröße gedruckt: Drucken Sie bei 100 % (Originalgröße), ohne „An Seite anpassen“</translation>
+    </message>
+    <message>
+        <source>report: at the %1 dpi that the photo&apos;s file states, the print would be %2 % off the size it was printed at, further than a printer strays: the file states no scanner&apos;s resolution (a phone writes 72 dpi), or the page was printed to fit the paper. Nothing was measured: print at 100 % and scan the page to measure it</source>
+        <translation>Bericht: Bei den %1 dpi, die die Datei des Fotos angibt, wiche der Druck um %2 % von der Größe ab, in der gedruckt wurde, weiter als ein Drucker abweicht: Die Datei gibt keine Auflösung eines Scanners an (ein Handy schreibt 72 dpi), oder die Seite wurde auf das Papier eingepasst. Es wurde nichts vermessen: Drucken Sie bei 100 % und scannen Sie die Seite, um den Druck zu vermessen</translation>
+    </message>
+    <message>
+        <source>The photo shows the share that %1 holds: the two hide nothing together, and %2 is blank.</source>
+        <translation>Das Foto zeigt die Folie, die %1 enthält: Zusammen verbergen die beiden nichts, und %2 ist leer.</translation>
     </message>
 </context>
 <context>
