@@ -61,6 +61,8 @@ private slots:
     void ctrlPAsksThenOpensThePrintDialog();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void projectorShowsTheStackExactly_data();
+    void projectorShowsTheStackExactly();
     void withoutADisplay_data();
     void withoutADisplay();
 
@@ -78,6 +80,7 @@ private:
     static QProcessEnvironment startXserver(QProcess &xserver, const QSize &screen, int xftDpi);
     static QRect windowGeometry(const QProcessEnvironment &environment);
     static QImage paintBoxOn(const QProcessEnvironment &environment, const QPoint &origin, int factor);
+    static QImage screenshot(const QProcessEnvironment &environment);
 
     QProcess xserver;
     QProcess velunor;
@@ -124,23 +127,25 @@ QProcessEnvironment TestEndToEnd::startXserver(QProcess &xserver, const QSize &s
     return environment;
 }
 
-// The geometry of the program's window, once it shows, in device pixels.
+// The geometry of the program's window, once it shows, in device pixels:
+// its client area, inside any frame a window manager puts around it.
 QRect TestEndToEnd::windowGeometry(const QProcessEnvironment &environment)
 {
     const QByteArray window =
         runOn(environment, QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Zweifolia$"}).trimmed();
-    const QByteArray shell = runOn(environment, QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+    const QByteArray info = runOn(environment, QStringLiteral("xwininfo"), {"-id", window});
     QRect geometry;
-    for (const QByteArray &line : shell.split('\n')) {
-        const QByteArray value = line.mid(line.indexOf('=') + 1);
-        if (line.startsWith("X="))
-            geometry.moveLeft(value.toInt());
-        if (line.startsWith("Y="))
-            geometry.moveTop(value.toInt());
-        if (line.startsWith("WIDTH="))
-            geometry.setWidth(value.toInt());
-        if (line.startsWith("HEIGHT="))
-            geometry.setHeight(value.toInt());
+    for (QByteArray line : info.split('\n')) {
+        line = line.trimmed();
+        const int value = line.mid(line.indexOf(':') + 1).trimmed().toInt();
+        if (line.startsWith("Absolute upper-left X:"))
+            geometry.moveLeft(value);
+        if (line.startsWith("Absolute upper-left Y:"))
+            geometry.moveTop(value);
+        if (line.startsWith("Width:"))
+            geometry.setWidth(value);
+        if (line.startsWith("Height:"))
+            geometry.setHeight(value);
     }
     return geometry;
 }
@@ -170,8 +175,13 @@ void TestEndToEnd::cleanupTestCase()
 // logical pixels of `factor` device pixels.
 QImage TestEndToEnd::paintBoxOn(const QProcessEnvironment &environment, const QPoint &origin, int factor)
 {
-    const QImage screen = QImage::fromData(runOn(environment, QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG");
-    return logicalPixels(screen.copy(QRect(origin, PaintBoxSize * factor)), factor);
+    return logicalPixels(screenshot(environment).copy(QRect(origin, PaintBoxSize * factor)), factor);
+}
+
+QImage TestEndToEnd::screenshot(const QProcessEnvironment &environment)
+{
+    return QImage::fromData(runOn(environment, QStringLiteral("import"), {"-window", "root", "png:-"}), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage TestEndToEnd::expectedView(const QString &text, int bild2Top) const
@@ -292,18 +302,18 @@ void TestEndToEnd::windowFitsTheScreen_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("xftDpi"); // 0: none set, 96 dpi
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("scale");
     QTest::addColumn<QStringList>("messages"); // the program's lines on stderr
-    QTest::newRow("1920 × 1080 at 150 %: 2 would not fit, 1") << QSize(1920, 1080) << 144 << QStringList() << 1 << QStringList();
-    QTest::newRow("2560 × 1600 at 200 %, --zoom 1: 1") << QSize(2560, 1600) << 192 << QStringList{"--zoom", "1"} << 1
+    QTest::newRow("1920 × 1080 at 150 %: 2 would not fit, 1") << QSize(1920, 1080) << 144 << QStringList() << 1.0 << QStringList();
+    QTest::newRow("2560 × 1600 at 200 %, --zoom 1: 1") << QSize(2560, 1600) << 192 << QStringList{"--zoom", "1"} << 1.0
                                                        << QStringList();
-    QTest::newRow("1280 × 800, --zoom 3: lowered to 1")
-        << QSize(1280, 800) << 0 << QStringList{"--zoom", "3"} << 1
-        << QStringList{"velunor: --zoom 3 lowered to 1: at 3 the window would be 1620 × 1860 pixels, "
+    QTest::newRow("1280 × 800, --zoom 3: lowered to 1.25")
+        << QSize(1280, 800) << 0 << QStringList{"--zoom", "3"} << 1.25
+        << QStringList{"velunor: --zoom 3 lowered to 1.25: at 3 the window would be 1620 × 1860 pixels, "
                        "more than the screen's free 1280 × 800"};
-    QTest::newRow("2560 × 1600, --zoom 3: lowered to 2")
-        << QSize(2560, 1600) << 0 << QStringList{"--zoom", "3"} << 2
-        << QStringList{"velunor: --zoom 3 lowered to 2: at 3 the window would be 1620 × 1860 pixels, "
+    QTest::newRow("2560 × 1600, --zoom 2.75: lowered to 2.5")
+        << QSize(2560, 1600) << 0 << QStringList{"--zoom", "2.75"} << 2.5
+        << QStringList{"velunor: --zoom 2.75 lowered to 2.5: at 2.75 the window would be 1485 × 1705 pixels, "
                        "more than the screen's free 2560 × 1600"};
 }
 
@@ -316,7 +326,7 @@ void TestEndToEnd::windowFitsTheScreen()
     QFETCH(QSize, screen);
     QFETCH(int, xftDpi);
     QFETCH(QStringList, arguments);
-    QFETCH(int, scale);
+    QFETCH(double, scale);
     QFETCH(QStringList, messages);
     QProcess ownServer;
     const QProcessEnvironment environment = startXserver(ownServer, screen, xftDpi);
@@ -329,7 +339,8 @@ void TestEndToEnd::windowFitsTheScreen()
     const QRect window = windowGeometry(environment);
     QCOMPARE(window.size(), QSize(540, 620) * scale);
     QVERIFY(QRect(QPoint(0, 0), screen).contains(window));
-    QTRY_COMPARE_WITH_TIMEOUT(difference(paintBoxOn(environment, window.topLeft(), scale),
+    if (scale == int(scale)) // the projector's test judges the view at quarter zooms
+        QTRY_COMPARE_WITH_TIMEOUT(difference(paintBoxOn(environment, window.topLeft(), int(scale)),
                                          referencePicture(QStringLiteral("view-default-text-at-310.png"))),
                               QString(), 10000);
     for (QProcess *process : {&program, &ownServer}) {
@@ -337,6 +348,127 @@ void TestEndToEnd::windowFitsTheScreen()
         process->waitForFinished();
     }
     QCOMPARE(ownLines(program.readAllStandardError()), messages);
+}
+
+namespace {
+
+// The view's pixels in a screenshot that shows it enlarged `zoom` times
+// from `corner`: the screen pixel at the centre of each.
+QImage viewPixels(const QImage &screen, const QPoint &corner, double zoom)
+{
+    QImage view(PaintBoxSize, QImage::Format_RGB32);
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            view.setPixel(x, y, screen.pixel(corner + QPoint(int((x + 0.5) * zoom), int((y + 0.5) * zoom))));
+    return view;
+}
+
+// Whether every screen pixel of the shares' columns, from the top of the
+// key share to the bottom of share 2 at 310, is pure black or white.
+bool sharesOnlyBlackAndWhite(const QImage &screen, const QPoint &corner, double zoom)
+{
+    const QRect shares(int(70 * zoom) + 1, int(KeyShareTop * zoom) + 1, int(400 * zoom) - 2, int(460 * zoom) - 2);
+    for (int y = shares.top(); y <= shares.bottom(); ++y)
+        for (int x = shares.left(); x <= shares.right(); ++x) {
+            const QRgb pixel = screen.pixel(corner + QPoint(x, y));
+            if (pixel != 0xFF000000 && pixel != 0xFFFFFFFF)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+void TestEndToEnd::projectorShowsTheStackExactly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fullScreen"); // F11 pressed
+    QTest::addColumn<double>("zoom");     // screen pixels per view pixel
+    QTest::addColumn<int>("panel");       // the panel's height on the screen
+    // In the window the view is the window's zoom; on the whole screen it is
+    // the largest quarter that fits above the panel: 1.75 × 550 = 962.5.
+    QTest::newRow("--zoom 1.5") << QStringList{"--zoom", "1.5"} << false << 1.5 << 105;
+    QTest::newRow("--zoom 1,25") << QStringList{"--zoom", "1,25"} << false << 1.25 << 88;
+    QTest::newRow("--zoom fit: 1.5, as 1.75 is 1085 high") << QStringList{"--zoom", "fit"} << false << 1.5 << 105;
+    QTest::newRow("F11") << QStringList() << true << 1.75 << 70;
+    QTest::newRow("--zoom 1.5, F11") << QStringList{"--zoom", "1.5"} << true << 1.75 << 105;
+}
+
+// On a projector's 1920 × 1080 screen, with a window manager as a desktop
+// has: the view shows every pixel of the shares as whole screen pixels,
+// black and white, and the stack shows the text exactly as at zoom 1.
+void TestEndToEnd::projectorShowsTheStackExactly()
+{
+    if (factor != 1)
+        QSKIP("the cases bring their own screen; they run once, at 96 dpi");
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fullScreen);
+    QFETCH(double, zoom);
+    QFETCH(int, panel);
+    const QSize screenSize(1920, 1080);
+    QProcess ownServer, windowManager, program;
+    const QProcessEnvironment environment = startXserver(ownServer, screenSize, 0);
+    for (QProcess *process : {&windowManager, &program}) {
+        dieWithTheTest(*process);
+        process->setProcessEnvironment(environment);
+    }
+    windowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
+    QVERIFY(windowManager.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(runOn(environment, QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"), 20000);
+    program.start(QStringLiteral(VELUNOR_BINARY), arguments);
+    QVERIFY(program.waitForStarted());
+    QRect window = windowGeometry(environment);
+    if (fullScreen) {
+        const QByteArray id = runOn(environment, QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Zweifolia$"}).trimmed();
+        runOn(environment, QStringLiteral("xdotool"), {"windowactivate", "--sync", id});
+        runOn(environment, QStringLiteral("xdotool"), {"key", "--window", id, "F11"});
+        QTRY_COMPARE_WITH_TIMEOUT((window = windowGeometry(environment)).size(), screenSize, 10000);
+    } else {
+        QCOMPARE(window.size(), QSizeF(QSizeF(540, 620) * zoom).toSize());
+    }
+    QVERIFY(QRect(QPoint(0, 0), screenSize).contains(window));
+
+    // The view lies centred above the panel; its corner is found to the pixel.
+    const QPointF centred = QPointF(window.topLeft())
+        + (QPointF(window.width(), window.height() - panel) - QPointF(540, 550) * zoom) / 2;
+    const QImage expected = referencePicture(QStringLiteral("view-default-text-at-310.png"));
+    QPoint corner;
+    QImage screen;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 screen = screenshot(environment);
+                                 for (int dy = -1; dy <= 1; ++dy)
+                                     for (int dx = -1; dx <= 1; ++dx) {
+                                         corner = centred.toPoint() + QPoint(dx, dy);
+                                         if (viewPixels(screen, corner, zoom) == expected)
+                                             return true;
+                                     }
+                                 return false;
+                             }()),
+                             10000);
+    QVERIFY(sharesOnlyBlackAndWhite(screen, corner, zoom));
+
+    // Dragged onto the key share by the mouse in screen pixels, share 2 reveals the text.
+    const auto mouseTo = [&](int viewY) {
+        const QPoint at = corner + QPoint(int(270.5 * zoom), int((viewY + 0.5) * zoom));
+        runOn(environment, QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    };
+    mouseTo(400);
+    runOn(environment, QStringLiteral("xdotool"), {"mousedown", "1"});
+    mouseTo(250);
+    mouseTo(140);
+    runOn(environment, QStringLiteral("xdotool"), {"mouseup", "1"});
+    QTRY_COMPARE_WITH_TIMEOUT(difference(viewPixels(screenshot(environment), corner, zoom), expectedView(DefaultText, 50)), QString(), 10000);
+    QVERIFY(sharesOnlyBlackAndWhite(screenshot(environment), corner, zoom));
+    if (fullScreen) { // F11 again: the window as it was
+        runOn(environment, QStringLiteral("xdotool"), {"key", "F11"});
+        QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(environment).size(), QSizeF(QSizeF(540, 620) * (panel / 70.0)).toSize(), 10000);
+    }
+
+    for (QProcess *process : {&program, &windowManager, &ownServer}) {
+        process->kill();
+        process->waitForFinished();
+    }
+    QCOMPARE(ownLines(program.readAllStandardError()), QStringList());
 }
 
 void TestEndToEnd::withoutADisplay_data()
@@ -350,6 +482,10 @@ void TestEndToEnd::withoutADisplay_data()
                                 << QStringList{"velunor: no display: could not connect to display"};
     QTest::newRow("a display that is not there") << ":59999" << QStringList{"--zoom", "2"} << 1 << QString()
                                                  << QStringList{"velunor: no display: could not connect to display :59999"};
+    for (const char *zoom : {"1.3", "5", "0.75", "big"})
+        QTest::addRow("--zoom %s", zoom) << QString() << QStringList{"--zoom", zoom} << 2 << QString()
+                                         << QStringList{QStringLiteral("velunor: --zoom takes a factor from 1 to 4 in steps of 0.25, or 'fit', not '%1'").arg(zoom),
+                                                        "Try 'velunor --help'."};
     QTest::newRow("--help needs none") << QString() << QStringList{"--help"} << 0 << "Usage: " << QStringList();
     QTest::newRow("--version needs none") << QString() << QStringList{"--version"} << 0 << "Velunor " << QStringList();
 }

@@ -241,27 +241,32 @@ void TestWindow::fittedPosition()
 void TestWindow::fittingScale_data()
 {
     // The window is 540 × 620 logical pixels; the screen's free area is in device pixels.
-    QTest::addColumn<int>("wanted");
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<double>("step"); // 1 for the desktop's scale, a quarter for --zoom
     QTest::addColumn<QSize>("available");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("1920 × 1080 at 150 %: 2 is 1240 high") << 2 << QSize(1920, 1080) << 1;
-    QTest::newRow("2560 × 1600 at 200 %") << 2 << QSize(2560, 1600) << 2;
-    QTest::newRow("1280 × 800, --zoom 3") << 3 << QSize(1280, 800) << 1;
-    QTest::newRow("3840 × 2160, --zoom 4: 3 is 1860 high") << 4 << QSize(3840, 2160) << 3;
-    QTest::newRow("3840 × 2160, --zoom 1") << 1 << QSize(3840, 2160) << 1;
-    QTest::newRow("exactly 1080 × 1240 holds 2") << 2 << QSize(1080, 1240) << 2;
-    QTest::newRow("a pixel too narrow for 2") << 2 << QSize(1079, 1240) << 1;
-    QTest::newRow("a pixel too low for 2") << 2 << QSize(1080, 1239) << 1;
-    QTest::newRow("smaller than the window: still 1") << 3 << QSize(800, 600) << 1;
-    QTest::newRow("no screen size known: 1") << 2 << QSize() << 1;
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1920 × 1080 at 150 %: 2 is 1240 high") << 2.0 << 1.0 << QSize(1920, 1080) << 1.0;
+    QTest::newRow("2560 × 1600 at 200 %") << 2.0 << 1.0 << QSize(2560, 1600) << 2.0;
+    QTest::newRow("1280 × 800, --zoom 3") << 3.0 << 0.25 << QSize(1280, 800) << 1.25;
+    QTest::newRow("1920 × 1080, --zoom 2: 1.75 is 1085 high") << 2.0 << 0.25 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("1920 × 1080, --zoom 1.5") << 1.5 << 0.25 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("3840 × 2160, --zoom 4: 3.5 is 2170 high") << 4.0 << 0.25 << QSize(3840, 2160) << 3.25;
+    QTest::newRow("3840 × 2160, --zoom 1") << 1.0 << 0.25 << QSize(3840, 2160) << 1.0;
+    QTest::newRow("exactly 1080 × 1240 holds 2") << 2.0 << 1.0 << QSize(1080, 1240) << 2.0;
+    QTest::newRow("a pixel too narrow for 2") << 2.0 << 1.0 << QSize(1079, 1240) << 1.0;
+    QTest::newRow("a pixel too low for 2") << 2.0 << 1.0 << QSize(1080, 1239) << 1.0;
+    QTest::newRow("a pixel too low for 2: 1.75") << 2.0 << 0.25 << QSize(1080, 1239) << 1.75;
+    QTest::newRow("smaller than the window: still 1") << 3.0 << 0.25 << QSize(800, 600) << 1.0;
+    QTest::newRow("no screen size known: 1") << 2.0 << 1.0 << QSize() << 1.0;
 }
 
 void TestWindow::fittingScale()
 {
-    QFETCH(int, wanted);
+    QFETCH(double, wanted);
+    QFETCH(double, step);
     QFETCH(QSize, available);
-    QFETCH(int, scale);
-    QCOMPARE(::fittingScale(wanted, available), scale);
+    QFETCH(double, scale);
+    QCOMPARE(::fittingScale(wanted, available, step), scale);
 }
 
 void TestWindow::dragOntoTheKeyShareShowsTheReference()
@@ -466,12 +471,11 @@ void TestWindow::pointerShowsTheDrag()
 
 void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain_data()
 {
-    QTest::addColumn<QString>("raster"); // whose allocation fails; empty: a view too large to allocate
+    QTest::addColumn<QString>("raster"); // whose allocation fails
     QTest::addColumn<QString>("message");
     QTest::newRow("message raster") << "message raster" << "Not enough memory for the message raster of 200 × 100 pixels.";
     QTest::newRow("share 2") << "share 2" << "Not enough memory for the share 2 of 400 × 200 pixels.";
     QTest::newRow("view") << "view" << "Not enough memory for the view of 540 × 550 pixels.";
-    QTest::newRow("a view too large") << "" << "Not enough memory for the view of 16777215 × 16777215 pixels.";
 }
 
 void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain()
@@ -481,10 +485,7 @@ void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain()
     auto *box = part<TPaintBox>("PaintBox1");
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 300));
     const QByteArray name = raster.toLatin1();
-    if (raster.isEmpty())
-        box->resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    else
-        failNextAllocation(name.constData());
+    failNextAllocation(name.constData());
     BoxSeen seen;
     answerNextBox(&seen);
     QTest::mouseMove(box, QPoint(200, 290));
@@ -494,7 +495,6 @@ void TestWindow::failureShowsABoxAndTheNextEventDrawsAgain()
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QVERIFY(form->isVisible());
 
-    box->resize(540, 550);
     QTest::keyClick(part<QLineEdit>("Edit0"), Qt::Key_Q);
     QCOMPARE(shownPicture(), expectedView(QStringLiteral("q"), 300));
     QTest::mouseMove(box, QPoint(200, 100));

@@ -557,20 +557,12 @@
         <translation>Verbirgt einen Text in zwei Folien der visuellen Kryptografie: Ziehen Sie &quot;Bild 2&quot; auf &quot;Bild 1&quot;, um ihn zu lesen.</translation>
     </message>
     <message>
-        <source>Shows the window N times as large, N from 1 to 4, every pixel a sharp square; less where the screen is too small for it.</source>
-        <translation>Zeigt das Fenster N-mal so groß (N von 1 bis 4), jedes Pixel als scharfes Quadrat; weniger groß, wenn der Bildschirm dafür zu klein ist.</translation>
-    </message>
-    <message>
         <source>Shows the key share in FILE (400 × 200 pixels, PNG or BMP) instead of the built-in one.</source>
         <translation>Zeigt die Schlüsselfolie aus DATEI (400 × 200 Pixel, PNG oder BMP) statt der eingebauten.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
-    </message>
-    <message>
-        <source>--zoom takes a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>--zoom erwartet eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
     </message>
     <message>
         <source>velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, more than the screen&apos;s free %5 × %6</source>
@@ -619,6 +611,14 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>Try &apos;velunor-shares --help&apos;.</source>
         <translation>Mehr dazu: &apos;velunor-shares --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--zoom takes a factor from 1 to %1 in steps of %2, or &apos;fit&apos;, not &apos;%3&apos;</source>
+        <translation>--zoom nimmt einen Faktor von 1 bis %1 in Schritten von %2 oder &apos;fit&apos;, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Shows the window N times as large, N from 1 to 4 in steps of 0.25, every pixel of the shares sharp; less where the screen is too small for it. &apos;fit&apos; takes the largest that fits. F11 shows the picture on the whole screen.</source>
+        <translation>Zeigt das Fenster N-mal so groß, N von 1 bis 4 in Schritten von 0,25, jedes Pixel der Folien scharf; kleiner, wo der Bildschirm dafür zu klein ist. &apos;fit&apos; nimmt die größte Stufe, die passt. F11 zeigt das Bild auf dem ganzen Bildschirm.</translation>
     </message>
 </context>
 <context>

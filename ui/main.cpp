@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "decimals.h"
 #include "errorbox.h"
 #include "language.h"
 #include "screenprobe.h"
@@ -9,18 +10,18 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cmath>
 #include <cstdio>
 
 namespace {
-
-constexpr int MaxZoom = 4; // a window four times as large fills a projector's screen
 
 // The options of the command line. --help, --version and a wrong command
 // line end the program when they are read, as in every Qt program: a wrong
 // one with status 2.
 struct Options
 {
-    int zoom = 0; // 0: the desktop's own scale
+    double zoom = 0; // 0: the desktop's own scale
+    bool zoomToFit = false; // --zoom fit: the largest zoom at which the window fits
     QString keyFile; // empty: the built-in key share
 };
 
@@ -28,6 +29,20 @@ struct Options
 {
     std::fprintf(stderr, "velunor: %s\n%s\n", qPrintable(why), qPrintable(QCoreApplication::translate("main", "Try 'velunor --help'.")));
     std::exit(2);
+}
+
+// A factor from 1 to 4 in quarters, with a decimal point or comma.
+double readZoom(const QString &text)
+{
+    bool number = false;
+    const double zoom = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+    const double quarters = zoom / ZoomStep;
+    if (!number || zoom < 1 || zoom > MaxZoom || quarters != std::floor(quarters))
+        wrongCommandLine(QCoreApplication::translate("main", "--zoom takes a factor from 1 to %1 in steps of %2, or 'fit', not '%3'")
+                             .arg(MaxZoom)
+                             .arg(messageDecimal(ZoomStep))
+                             .arg(text));
+    return zoom;
 }
 
 // Reads the options; `strict` once Qt has taken its own (such as
@@ -40,8 +55,10 @@ Options readOptions(const QStringList &arguments, bool strict)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QCoreApplication::translate("main", "Shows the window N times as large, N from 1 to 4, every pixel a sharp square; "
-                                                                      "less where the screen is too small for it."),
+                                  QCoreApplication::translate("main", "Shows the window N times as large, N from 1 to 4 in steps of 0.25, "
+                                                                      "every pixel of the shares sharp; less where the screen is too small "
+                                                                      "for it. 'fit' takes the largest that fits. F11 shows the picture on "
+                                                                      "the whole screen."),
                                   QStringLiteral("N"));
     parser.addOption(zoom);
     const QCommandLineOption key(QStringLiteral("key"),
@@ -60,10 +77,8 @@ Options readOptions(const QStringList &arguments, bool strict)
 
     Options options;
     if (parser.isSet(zoom)) {
-        bool number = false;
-        options.zoom = parser.value(zoom).toInt(&number);
-        if (!number || options.zoom < 1 || options.zoom > MaxZoom)
-            wrongCommandLine(QCoreApplication::translate("main", "--zoom takes a whole number from 1 to %1, not '%2'").arg(MaxZoom).arg(parser.value(zoom)));
+        options.zoomToFit = parser.value(zoom) == QStringLiteral("fit");
+        options.zoom = options.zoomToFit ? MaxZoom : readZoom(parser.value(zoom));
     }
     options.keyFile = parser.value(key);
     return options;
@@ -81,22 +96,23 @@ Options readCommandLineEarly(int argc, char *argv[])
 }
 
 // Sets the scale before the window's application exists, since Qt fixes it
-// then: the desktop's whole scale or the zoom asked for, lowered until the
-// window fits the screen's free area. A zoom always holds exactly, even
-// where the desktop's dpi asks for more. Where Qt's own scale is the one
-// chosen, it stays, since it also sizes the dialogs' text as the desktop does.
-void chooseScale(int zoom, const ScreenInfo &screen)
+// then: the desktop's whole scale, lowered by whole factors, or the zoom
+// asked for, lowered by quarters, until the window fits the screen's free
+// area. A zoom always holds exactly, even where the desktop's dpi asks for
+// more. Where Qt's own scale is the one chosen, it stays, since it also
+// sizes the dialogs' text as the desktop does.
+void chooseScale(const Options &options, const ScreenInfo &screen)
 {
-    const int wanted = zoom ? zoom : qRound(screen.scale);
-    const int scale = fittingScale(wanted, screen.available);
-    if (zoom && scale < zoom)
+    const double zoom = options.zoom;
+    const double scale = zoom ? fittingScale(zoom, screen.available, ZoomStep) : fittingScale(qRound(screen.scale), screen.available, 1);
+    if (zoom && scale < zoom && !options.zoomToFit)
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate("main", "velunor: --zoom %1 lowered to %2: at %1 the window would be %3 × %4 pixels, "
                                                                     "more than the screen's free %5 × %6")
-                                    .arg(zoom)
-                                    .arg(scale)
-                                    .arg(Form1ClientSize.width() * zoom)
-                                    .arg(Form1ClientSize.height() * zoom)
+                                    .arg(messageDecimal(zoom))
+                                    .arg(messageDecimal(scale))
+                                    .arg(qRound(Form1ClientSize.width() * zoom))
+                                    .arg(qRound(Form1ClientSize.height() * zoom))
                                     .arg(screen.available.width())
                                     .arg(screen.available.height())));
     if (scale != screen.scale)
@@ -111,7 +127,7 @@ int main(int argc, char *argv[])
     // The window is laid out in logical pixels at 96 dpi; a high-dpi desktop
     // enlarges it by a whole factor, so that every pixel stays a sharp square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    chooseScale(early.zoom, readScreen(argc, argv));
+    chooseScale(early, readScreen(argc, argv));
     QApplication app(argc, argv);
     installTranslations(app);
     // The display name stays unset: Qt would append it to the window's caption.

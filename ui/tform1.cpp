@@ -103,9 +103,12 @@ void TForm1::runPipeline(QPainter &canvas)
 {
     try {
         encodeBild2();
-        // On a scaled screen each view pixel becomes a square of device pixels, never smoothed.
+        // Enlarged, each view pixel becomes whole device pixels, never smoothed.
         canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        canvas.drawImage(0, 0, stackingView(I1->picture(), I2->picture(), Bild2Top, PaintBox1->size()));
+        const QRectF shown = PaintBox1->viewRect();
+        if (shown != QRectF(PaintBox1->rect()))
+            canvas.fillRect(PaintBox1->rect(), Qt::white);
+        canvas.drawImage(shown, stackingView(I1->picture(), I2->picture(), Bild2Top, TPaintBox::ViewSize));
     } catch (const std::exception &failure) {
         endDrag();
         reportFailure(QString::fromUtf8(failure.what()));
@@ -148,7 +151,7 @@ void TForm1::reportFailure(const QString &message)
 
 void TForm1::PaintBox1MouseDown(QMouseEvent *event)
 {
-    LastMouseY = event->position().toPoint().y();
+    LastMouseY = PaintBox1->toView(event->position()).y();
     Dragging = true;
     PaintBox1->setCursor(Qt::ClosedHandCursor);
 }
@@ -157,7 +160,7 @@ void TForm1::PaintBox1MouseMove(QMouseEvent *event)
 {
     if (!Dragging)
         return;
-    const int y = event->position().toPoint().y();
+    const int y = PaintBox1->toView(event->position()).y();
     const qint64 step = qint64(y) - LastMouseY;
     LastMouseY = y;
     moveBild2(step);
@@ -193,6 +196,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return moveBild2(-PageStep);
     case Qt::Key_PageDown:
         return moveBild2(PageStep);
+    case Qt::Key_F11:
+        return toggleFullScreen();
     case Qt::Key_Escape:
         endDrag();
         Bild2Top = StartTop;
@@ -200,6 +205,28 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void TForm1::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        setFixedSize(Form1ClientSize);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    }
+}
+
+// The picture takes all but the panel, which keeps its size at the bottom,
+// centred; at the window's own size this is the form's layout.
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    const int panelTop = height() - Panel1->height();
+    PaintBox1->setGeometry(0, 0, width(), panelTop);
+    Panel1->move((width() - Panel1->width()) / 2, panelTop);
+    QWidget::resizeEvent(event);
 }
 
 void TForm1::moveBild2(qint64 step)

@@ -59,16 +59,19 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Up and Down move share 2 a pixel, Page Up and Page Down ten; Escape
     // puts it back at its start and ends a drag; Ctrl+S saves the shares and
-    // Ctrl+P prints them. The text field passes on these keys, which it does
-    // not use. Handled as keys, not as shortcuts, they work also where no
-    // window manager makes the window active.
+    // Ctrl+P prints them; F11 shows the picture on the whole screen and
+    // back. The text field passes on these keys, which it does not use.
+    // Handled as keys, not as shortcuts, they work also where no window
+    // manager makes the window active.
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyFonts();
     // Moves share 2 by step pixels, never above the key share, and draws at once.
     void moveBild2(qint64 step);
     void endDrag();
+    void toggleFullScreen();
     void runPipeline(QPainter &canvas);
     void encodeBild2();
     bool encodeBild2Before(const QString &action);

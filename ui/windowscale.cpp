@@ -2,15 +2,21 @@
 #include "windowscale.h"
 
 #include <QByteArray>
-#include <algorithm>
+#include <cmath>
 
-int fittingScale(int wanted, const QSize &available)
+double fittingZoom(const QSize &content, const QSizeF &area, double most, double step)
 {
-    const int fits = std::min(available.width() / Form1ClientSize.width(), available.height() / Form1ClientSize.height());
-    return std::max(1, std::min(wanted, fits));
+    const double fits = std::min(area.width() / content.width(), area.height() / content.height());
+    const double zoom = std::floor(std::min(most, fits) / step) * step;
+    return std::max(1.0, zoom);
 }
 
-void forceScale(int factor)
+double fittingScale(double wanted, const QSize &available, double step)
+{
+    return fittingZoom(Form1ClientSize, available, wanted, step);
+}
+
+void forceScale(double factor)
 {
     // Without Qt's own scaling from the desktop's dpi, its global factor is the whole scale.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
