@@ -15,8 +15,8 @@ int calibrateCommand(const QStringList &arguments)
                                                                     "for each ink spread, with the registration targets, verniers and scale bar of a print sheet. "
                                                                     "Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with; "
                                                                     "the rows hold only pixel sizes at which a share of --size prints on the paper. "
-                                                                    "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a film, -1 and -2 before the "
-                                                                    "extension)."));
+                                                                    "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a page, -1 and -2 before the "
+                                                                    "extension where the films take two)."));
     addSheetOptions(command, QCoreApplication::translate("calibratecommand", "film 2's page"));
     command.parser().addOption({QStringLiteral("size"), QCoreApplication::translate("calibratecommand", "The size in pixels of the shares you will print "
                                                                                                         "(default 400x200)."),
@@ -25,7 +25,6 @@ int calibrateCommand(const QStringList &arguments)
         return 0;
     const SheetRequest request = sheetRequest(command);
     const QSize share = parseShareSize(command.value(QStringLiteral("size")), QStringLiteral("--size"));
-    command.checkNewOutputs(sheetFiles(request.output, 2));
     SheetSet sheets;
     try {
         sheets = calibrationSheets(share, request.options, QDate::currentDate());
@@ -33,6 +32,7 @@ int calibrateCommand(const QStringList &arguments)
         // Only the paper and the share chosen can be too large for each other.
         throw UsageError(QString::fromUtf8(error.what()));
     }
+    command.checkNewOutputs(sheetFiles(request.output, int(printedPages(sheets).size())));
     writeSheetFiles(command, request, sheets);
     const int rows = int(printablePixelsMm(share, request.options).size());
     say(QCoreApplication::translate("calibratecommand", "calibration films: %n pixel size(s) × %1 ink spreads, each one at which a share of "

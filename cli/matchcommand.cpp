@@ -7,6 +7,7 @@
 #include "textfile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -47,13 +48,18 @@ QStringList groupSecrets(const Command &command, const ClassRequest &request)
     return texts;
 }
 
-// "films for 30 students on pages 1–30, the teacher's pages 31–32".
-QString pagesSaid(int students, int pages)
+// "films for 30 students on pages 1–15, the teacher's pages 16–17".
+QString pagesSaid(int students, const SheetSet &sheets)
 {
-    const QString films = QCoreApplication::translate("matchcommand", "films for %n student(s) on pages 1–%1", nullptr, students).arg(students);
-    const int teachers = pages - students;
-    const QString teacher = teachers == 1 ? QCoreApplication::translate("matchcommand", "the teacher's page %1").arg(pages)
-                                          : QCoreApplication::translate("matchcommand", "the teacher's pages %1–%2").arg(students + 1).arg(pages);
+    const QList<QList<int>> printed = printedPages(sheets);
+    const int pages = int(printed.size());
+    const int filmPages = int(std::count_if(printed.begin(), printed.end(), [&](const QList<int> &page) {
+        return !sheets.pages[page.constFirst()].shares.isEmpty();
+    }));
+    const QString films = filmPages == 1 ? QCoreApplication::translate("matchcommand", "films for %n student(s) on page 1", nullptr, students)
+                                         : QCoreApplication::translate("matchcommand", "films for %n student(s) on pages 1–%1", nullptr, students).arg(filmPages);
+    const QString teacher = pages - filmPages == 1 ? QCoreApplication::translate("matchcommand", "the teacher's page %1").arg(pages)
+                                                   : QCoreApplication::translate("matchcommand", "the teacher's pages %1–%2").arg(filmPages + 1).arg(pages);
     return QCoreApplication::translate("matchcommand", "the matching activity: %1, %2").arg(films, teacher);
 }
 
@@ -85,6 +91,6 @@ int matchCommand(const QStringList &arguments)
     const SheetOptions &options = request.sheets.options;
     const SheetSet sheets = classSheetsLaidOut([&] { return matchSheets(request.students, activity, options, QDate::currentDate()); });
     writeSheetFiles(command, request.sheets, sheets);
-    say(pagesSaid(int(request.students.size()), int(sheets.pages.size())));
+    say(pagesSaid(int(request.students.size()), sheets));
     return 0;
 }

@@ -81,10 +81,10 @@ double pixelMmFor(const Command &command, const ShareFile &share)
     return command.isSet(QStringLiteral("pixel-mm")) || share.pixelMm <= 0 ? command.pixelMm() : share.pixelMm;
 }
 
-// Refuses, before any work, outputs that would replace an input or, without --force, any file.
-void checkOutputs(const Command &command, const SheetRequest &request, int pages, const QStringList &inputs)
+// Refuses, before anything is written, outputs that would replace an input or, without --force, any file.
+void checkOutputs(const Command &command, const SheetRequest &request, const SheetSet &sheets, const QStringList &inputs)
 {
-    const QStringList outputs = sheetFiles(request.output, pages);
+    const QStringList outputs = sheetFiles(request.output, int(printedPages(sheets).size()));
     for (const QString &file : outputs)
         checkNotAnInput(file, inputs);
     command.checkNewOutputs(outputs);
@@ -115,7 +115,6 @@ int printPair(const Command &command)
     } else {
         checkSecretOptions(command);
     }
-    checkOutputs(command, request, int(pages.size()), inputs);
 
     const ShareFile key = keyShare(command);
     request.options.pixelMm = pixelMmFor(command, key);
@@ -126,6 +125,7 @@ int printPair(const Command &command)
     sheets.pages.clear();
     for (const int page : pages)
         sheets.pages << both[page];
+    checkOutputs(command, request, sheets, inputs);
     writeSheets(command, request, sheets);
     say(QCoreApplication::translate("printcommand", "sheets of key share %1").arg(fingerprint(key.pixels)));
     return 0;
@@ -143,7 +143,6 @@ int printFilms(const Command &command)
         throw UsageError(QCoreApplication::translate("printcommand", "--films prints the films named after the options, and none is named"));
     SheetRequest request = printRequest(command);
     command.pixelMm();
-    checkOutputs(command, request, int(command.positional().size()), command.positional());
 
     QList<ShareFile> shares;
     for (const QString &file : command.positional())
@@ -154,6 +153,7 @@ int printFilms(const Command &command)
     request.options.pixelMm = pixelMmFor(command, shares.constFirst());
     const SheetSet sheets = laidOut(command, command.positional().constFirst(), request.options.pixelMm,
                                     [&] { return filmSheets(shares, request.options, QDate::currentDate()); });
+    checkOutputs(command, request, sheets, command.positional());
     writeSheets(command, request, sheets);
     say(QCoreApplication::translate("printcommand", "sheets of %1").arg(filmsNamed(films)));
     return 0;
@@ -167,9 +167,10 @@ int printCommand(const QStringList &arguments)
                                    "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
                                    "[--printer-dpi N] [--lang LANG] "
                                    "[--only key|share2] [--force]"),
-                    QCoreApplication::translate("printcommand", "Writes print sheets at true size for a key share and its share 2, one page each, with "
-                                                                "registration targets, verniers and a scale bar: PDF, SVG or PNG by the output's extension "
-                                                                "(SVG and PNG: one file a page, -1 and -2 before the extension)."));
+                    QCoreApplication::translate("printcommand", "Writes print sheets at true size for a key share and its share 2, each film with "
+                                                                "registration targets, verniers, a scale bar and labels, both on one page where they fit: "
+                                                                "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a page, -1, -2, ... before "
+                                                                "the extension)."));
     addKeyOption(command);
     addSecretOptions(command);
     QCommandLineParser &parser = command.parser();
@@ -179,8 +180,8 @@ int printCommand(const QStringList &arguments)
     parser.addOption({QStringLiteral("ink-spread"), QCoreApplication::translate("printcommand", "Draws each black pixel MM smaller on every side, against toner spread (default 0)."),
                       QCoreApplication::translate("placeholder", "MM"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("only"), QCoreApplication::translate("printcommand", "Writes only the key share's page or share 2's."), QStringLiteral("key|share2")});
-    parser.addOption({QStringLiteral("films"), QCoreApplication::translate("printcommand", "Prints the films of a set named after the options instead, a page each "
-                                                                                           "in their order, the first the one the others are laid on.")});
+    parser.addOption({QStringLiteral("films"), QCoreApplication::translate("printcommand", "Prints the films of a set named after the options instead, in their "
+                                                                                           "order, the first the one the others are laid on.")});
     if (!command.parse(arguments, 0, -1))
         return 0;
     return command.isSet(QStringLiteral("films")) ? printFilms(command) : printPair(command);

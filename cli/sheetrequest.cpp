@@ -15,6 +15,7 @@ namespace {
 // The resolutions of PNG pages and of printers.
 constexpr int MinDpi = 72;
 constexpr int MaxDpi = 2400;
+constexpr int MaxFilmsPerPage = 100;
 
 QPageSize pageNamed(const QString &name)
 {
@@ -39,6 +40,18 @@ int printerDpi(const Command &command)
     return int(dpi);
 }
 
+// --per-page N, a whole number from 1; 0 where it is not given.
+int perPage(const Command &command)
+{
+    const QString option = QStringLiteral("per-page");
+    if (!command.isSet(option))
+        return 0;
+    const double films = command.number(option, 1, MaxFilmsPerPage);
+    if (films != std::floor(films))
+        throw UsageError(QCoreApplication::translate("sheetrequest", "--per-page takes a whole number of films, not '%1'").arg(command.value(option)));
+    return int(films);
+}
+
 // --lang: the sheets in that language from here on, instead of the desktop's.
 void useLanguageAsked(const Command &command)
 {
@@ -59,6 +72,11 @@ void addSheetOptions(Command &command, const QString &mirrored)
     parser.addOption({QStringLiteral("mirror"),
                       QCoreApplication::translate("sheetrequest", "Mirrors %1, for film that is turned over so that the printed sides touch.")
                           .arg(mirrored)});
+    parser.addOption({QStringLiteral("per-page"),
+                      QCoreApplication::translate("sheetrequest", "Puts at most N films on a page, one below the other with a cut line between "
+                                                                  "them (default: as many as fit, two 160 × 80 mm films on A4). 1 gives every "
+                                                                  "film a page of its own, all in the same place."),
+                      QCoreApplication::translate("placeholder", "N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("dpi"), QCoreApplication::translate("sheetrequest", "The resolution of PNG pages (default 600)."),
                       QCoreApplication::translate("placeholder", "N"), QStringLiteral("600")});
     parser.addOption({QStringLiteral("printer-dpi"),
@@ -81,6 +99,7 @@ SheetRequest sheetRequest(const Command &command)
     request.options.page = pageNamed(command.value(QStringLiteral("page")));
     request.options.mirror = command.isSet(QStringLiteral("mirror"));
     request.options.printerDpi = printerDpi(command);
+    request.options.perPage = perPage(command);
     return request;
 }
 

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -35,6 +36,19 @@ constexpr double FineLineMm = 0.1;
 constexpr double TextMm = 2.8;          // the labels' character height
 constexpr double TitleMm = 4.5;
 constexpr double LinePitchMm = 5;
+
+// Films one below the other on a page: each with the same marks around its
+// share, its labels closer together, and its scale bar right under the
+// share where the bar's caption fits between the corner marks.
+constexpr double FilmMarksMm = 16;      // the targets' crosses and the verniers' numbers reach 15 mm from the share
+constexpr double FilmLinePitchMm = 4.5;
+constexpr double TitleCapMm = 3.5;      // how far a title reaches above its baseline
+constexpr double DescentMm = 1;         // and a line below its baseline
+constexpr double BarUnderShareMm = 5;
+constexpr double BarAndCaptionMm = 10;  // from the bar to under its caption
+constexpr double CutGapMm = 2;          // between two films' places, the cut line in its middle
+constexpr int BaseLabelLines = FilmLabelLines + 2;    // and the two on the verniers
+constexpr int OverlayLabelLines = FilmLabelLines + 1; // and the one that says it is mirrored
 
 QSizeF oriented(const QSizeF &size, bool landscape)
 {
@@ -197,15 +211,14 @@ void drawScaleBar(QPainter &painter, const QLineF &bar)
 void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels)
 {
     const bool key = page.role == SheetRole::Base;
-    const QRectF &s = layout.share;
     QStringList lines = page.lines + labels.lines;
     if (key)
         lines << QCoreApplication::translate("Sheet", "Lay the films together by the four targets. Where a vernier's tick pair lines up,")
               << QCoreApplication::translate("Sheet", "the film on top lies that many mm off to that side: move it back by that much.");
     else if (layout.mirror)
         lines << QCoreApplication::translate("Sheet", "MIRRORED: print on film, turn it over and lay printed side on printed side.");
-    const double left = s.center().x() - NarrowestContentMm / 2;
-    double y = key ? s.top() - LabelsMm + TitleMm : layout.scaleBar.y1() + Share2LabelsBelowBarMm;
+    const double left = layout.share.center().x() - NarrowestContentMm / 2;
+    double y = key ? layout.baseTitleY : layout.overlayTitleY;
     // Left-aligned lines start at the same place on a mirrored page.
     const auto anchor = [&](double x, double at) {
         const QPointF point(x, at);
@@ -213,7 +226,7 @@ void drawLabels(QPainter &painter, const SheetLayout &layout, const SheetPage &p
     };
     drawText(painter, anchor(left, y), page.title, Qt::AlignLeft, TitleMm, true);
     for (const QString &line : lines) {
-        y += LinePitchMm;
+        y += layout.linePitchMm;
         drawText(painter, anchor(left, y), line, Qt::AlignLeft, TextMm);
     }
 }
@@ -237,6 +250,16 @@ void drawHeadings(QPainter &painter, const QList<SheetHeading> &headings)
         drawText(painter, heading.centre + QPointF(0, TextMm / 3), heading.text, Qt::AlignHCenter, TextMm);
 }
 
+// A dashed line across the page between two films, where they are cut apart.
+void drawCutLine(QPainter &painter, const SheetLayout &layout, double dotsPerMm, double y)
+{
+    painter.save();
+    painter.scale(dotsPerMm, dotsPerMm);
+    painter.setPen(QPen(Qt::black, FineLineMm, Qt::DashLine, Qt::FlatCap));
+    painter.drawLine(QPointF(PageMarginMm, y), QPointF(layout.page.width() - PageMarginMm, y));
+    painter.restore();
+}
+
 // Where a mirrored page is mirrored, in the device's dots: about the
 // device's own width, a whole number of its dots, and not the paper's width
 // in millimetres, which falls between two dots: a pixel edge at x dots then
@@ -249,6 +272,83 @@ double mirrorAxis(const QPaintDevice &device, int printerDpi)
         return device.width();
     const double devicePerPrinterDot = device.logicalDpiX() / double(printerDpi);
     return std::floor(device.width() / devicePerPrinterDot) * devicePerPrinterDot;
+}
+
+// Places the share with its top `shareTop` from the paper's top, and its
+// marks around it: the scale bar `barBelow` under it.
+void placeMarks(SheetLayout &layout, const QSizeF &contentMm, double shareTop, double barBelow)
+{
+    // Centred across, so that a mirrored page turned over puts its share
+    // where the other page has its own.
+    const QPointF topLeft((layout.page.width() - contentMm.width()) / 2, shareTop);
+    layout.share = QRectF(onDotGrid(topLeft, layout.printerDpi), contentMm);
+    const QRectF &s = layout.share;
+    const double t = TargetOffsetMm;
+    layout.targets[0] = s.topLeft() + QPointF(-t, -t);
+    layout.targets[1] = s.topRight() + QPointF(t, -t);
+    layout.targets[2] = s.bottomRight() + QPointF(t, t);
+    layout.targets[3] = s.bottomLeft() + QPointF(-t, t);
+    layout.topVernier = QLineF(s.left(), s.top() - VernierGapMm, s.right(), s.top() - VernierGapMm);
+    layout.leftVernier = QLineF(s.left() - VernierGapMm, s.top(), s.left() - VernierGapMm, s.bottom());
+    const double barLeft = (layout.page.width() - ScaleBarMm) / 2;
+    layout.scaleBar = QLineF(barLeft, s.bottom() + barBelow, barLeft + ScaleBarMm, s.bottom() + barBelow);
+}
+
+// The height of a film's place, from the top of the base film's labels
+// to the bottom of the others', with an overlay raised by the difference.
+struct FilmPlace
+{
+    double above;  // from the place's top to the share
+    double barBelow;
+    double height;
+};
+
+FilmPlace filmPlace(const QSizeF &contentMm)
+{
+    // The bar's caption is as long as the labels' longest line.
+    const bool barUnderShare = contentMm.width() >= NarrowestContentMm + 2;
+    const double barBelow = barUnderShare ? BarUnderShareMm : ScaleBarBelowMm;
+    const double marksBelow = std::max(FilmMarksMm, barBelow + BarAndCaptionMm);
+    const double above = FilmMarksMm + DescentMm / 2 + BaseLabelLines * FilmLinePitchMm + TitleCapMm;
+    const double overlayBelow = marksBelow + DescentMm / 2 + TitleCapMm + OverlayLabelLines * FilmLinePitchMm + DescentMm;
+    return {above, barBelow, std::max(above + contentMm.height() + marksBelow, FilmMarksMm + contentMm.height() + overlayBelow)};
+}
+
+// How many films of contentMm lie one below the other on a page.
+int filmsBelowEachOther(const QSizeF &page, const QSizeF &contentMm)
+{
+    if (!fits(QSizeF(page.width(), std::numeric_limits<double>::max()), contentMm))
+        return 0;
+    return int((page.height() - 2 * PageMarginMm + CutGapMm + ToleranceMm) / (filmPlace(contentMm).height + CutGapMm));
+}
+
+// Lays films of contentMm out one below the other, on the paper turned as
+// holds the most, at most `most` of them (0: no limit); false where no
+// more than one fits.
+bool layOutFilmsBelowEachOther(SheetLayout &layout, const QSizeF &contentMm, int most)
+{
+    const QSizeF paper = layout.paper.size(QPageSize::Millimeter);
+    int films = 0;
+    for (const bool landscape : {false, true}) {
+        const int fitting = filmsBelowEachOther(oriented(paper, landscape), contentMm);
+        if (fitting > films) {
+            films = fitting;
+            layout.page = oriented(paper, landscape);
+            layout.landscape = landscape != (paper.width() > paper.height());
+        }
+    }
+    if (films < 2)
+        return false;
+    const FilmPlace place = filmPlace(contentMm);
+    placeMarks(layout, contentMm, PageMarginMm + place.above, place.barBelow);
+    const auto dots = [&](double mm) { return onDotGrid(QPointF(0, mm), layout.printerDpi).y(); };
+    layout.filmsPerPage = most > 0 ? std::min(films, most) : films;
+    layout.filmPitchMm = dots(place.height + CutGapMm);
+    layout.overlayRaiseMm = dots(place.above - FilmMarksMm);
+    layout.linePitchMm = FilmLinePitchMm;
+    layout.baseTitleY = layout.share.top() - FilmMarksMm - DescentMm / 2 - BaseLabelLines * FilmLinePitchMm;
+    layout.overlayTitleY = layout.share.bottom() + std::max(FilmMarksMm, place.barBelow + BarAndCaptionMm) + DescentMm / 2 + TitleCapMm;
+    return true;
 }
 
 } // namespace
@@ -303,6 +403,11 @@ SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &optio
 {
     const QSizeF paper = options.page.size(QPageSize::Millimeter);
     SheetLayout layout;
+    layout.paper = options.page;
+    layout.mirror = options.mirror;
+    layout.printerDpi = options.printerDpi;
+    if (options.perPage != 1 && layOutFilmsBelowEachOther(layout, contentMm, options.perPage))
+        return layout;
     bool placed = false;
     for (const bool landscape : {false, true})
         if (!placed && fits(oriented(paper, landscape), contentMm)) {
@@ -310,30 +415,16 @@ SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &optio
             layout.landscape = landscape != (paper.width() > paper.height());
             placed = true;
         }
-    layout.paper = options.page;
     if (!placed)
         throw SheetError(QCoreApplication::translate("sheet", "%1 of %2 × %3 mm does not fit on %4 with its marks")
                              .arg(what)
                              .arg(messageDecimal(contentMm.width(), 1))
                              .arg(messageDecimal(contentMm.height(), 1))
                              .arg(options.page.name()));
-
-    // Centred across, so that a mirrored page turned over puts its share
-    // where the other page has its own.
-    const QPointF topLeft((layout.page.width() - contentMm.width()) / 2, PageMarginMm + LabelsMm);
-    layout.share = QRectF(onDotGrid(topLeft, options.printerDpi), contentMm);
-    const QRectF &s = layout.share;
-    const double t = TargetOffsetMm;
-    layout.targets[0] = s.topLeft() + QPointF(-t, -t);
-    layout.targets[1] = s.topRight() + QPointF(t, -t);
-    layout.targets[2] = s.bottomRight() + QPointF(t, t);
-    layout.targets[3] = s.bottomLeft() + QPointF(-t, t);
-    layout.topVernier = QLineF(s.left(), s.top() - VernierGapMm, s.right(), s.top() - VernierGapMm);
-    layout.leftVernier = QLineF(s.left() - VernierGapMm, s.top(), s.left() - VernierGapMm, s.bottom());
-    const double barLeft = (layout.page.width() - ScaleBarMm) / 2;
-    layout.scaleBar = QLineF(barLeft, s.bottom() + ScaleBarBelowMm, barLeft + ScaleBarMm, s.bottom() + ScaleBarBelowMm);
-    layout.mirror = options.mirror;
-    layout.printerDpi = options.printerDpi;
+    placeMarks(layout, contentMm, PageMarginMm + LabelsMm, ScaleBarBelowMm);
+    layout.baseTitleY = layout.share.top() - LabelsMm + TitleMm;
+    layout.overlayTitleY = layout.scaleBar.y1() + Share2LabelsBelowBarMm;
+    layout.linePitchMm = LinePitchMm;
     return layout;
 }
 
@@ -347,20 +438,24 @@ QPageLayout SheetLayout::pageLayout() const
     return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels)
+void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels, int place)
 {
     const double dotsPerMm = painter.device()->logicalDpiX() / MmPerInch;
     painter.resetTransform();
+    if (page.shares.isEmpty()) {
+        painter.scale(dotsPerMm, dotsPerMm);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawTextPage(painter, page);
+        return;
+    }
+    if (place > 0)
+        drawCutLine(painter, layout, dotsPerMm, PageMarginMm + place * layout.filmPitchMm - CutGapMm / 2);
     if (layout.mirror && page.role == SheetRole::Overlay) {
         painter.translate(mirrorAxis(*painter.device(), layout.printerDpi), 0);
         painter.scale(-1, 1);
     }
     painter.scale(dotsPerMm, dotsPerMm);
-    if (page.shares.isEmpty()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawTextPage(painter, page);
-        return;
-    }
+    painter.translate(0, place * layout.filmPitchMm - (page.role == SheetRole::Overlay ? layout.overlayRaiseMm : 0));
     for (const PlacedShare &share : page.shares)
         drawShare(painter, share);
     painter.setRenderHint(QPainter::Antialiasing);

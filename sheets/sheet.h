@@ -16,10 +16,11 @@
 
 class QPainter;
 
-// A print sheet: one page per share at true physical size, in millimetres
-// from the paper's top-left corner. Both pages of a pair share one layout,
-// so that their shares lie in the same place and the films, laid together
-// by their registration targets, line up.
+// A print sheet: films at true physical size, in millimetres from the
+// paper's top-left corner, each film a share with its own registration
+// targets, verniers, scale bar and labels. Either one film a page, all the
+// films of a set in the same place, or as many films as fit one below the
+// other, with a cut line between them.
 
 struct SheetOptions
 {
@@ -28,6 +29,7 @@ struct SheetOptions
     bool mirror = false;     // share 2's page mirrored, to be printed on film that is turned over
     double inkSpreadMm = 0;  // each black pixel drawn this much smaller on every side
     int printerDpi = 0;      // where not 0, each pixel a whole number of this printer's dots
+    int perPage = 0;         // the most films on a page; 0: as many as fit
 };
 
 // The most ink spread that a black pixel may be drawn smaller by, as a
@@ -71,6 +73,15 @@ struct SheetLayout
     double inkSpreadMm = 0;
     bool mirror = false;
     int printerDpi = 0;   // whose dots every share pixel is a whole number of; 0 where none
+    // Films one below the other: each next one filmPitchMm lower on the
+    // page, and a film laid on another overlayRaiseMm higher than the
+    // share above, since its labels lie under it and the base film's above.
+    int filmsPerPage = 1;
+    double filmPitchMm = 0;
+    double overlayRaiseMm = 0;
+    double baseTitleY = 0;    // the baselines of the titles of the base film and of the others
+    double overlayTitleY = 0;
+    double linePitchMm = 0;   // of the labels' lines
 
     // The paper, oriented, with no margins: the sheet is drawn on all of it.
     QPageLayout pageLayout() const;
@@ -83,7 +94,9 @@ SheetLayout sheetLayout(int widthPixels, int heightPixels, const SheetOptions &o
 
 // The marks laid out around content of contentMm, such as a grid of
 // shares, on the options' page; its pixel size and ink spread are left 0.
-// Throws SheetError, naming `what`, when it does not fit the paper.
+// Where two films or more fit a page and the options allow it, they lie
+// one below the other, their labels closer. Throws SheetError, naming
+// `what`, when it does not fit the paper.
 SheetLayout sheetLayoutAround(const QSizeF &contentMm, const SheetOptions &options, const QString &what);
 
 // How a page's film is used: the one that the others are laid on (its
@@ -113,11 +126,14 @@ struct SheetHeading
     QString text;
 };
 
-// One page: its shares (the one that fills the layout's share rectangle,
+// One film: its shares (the one that fills the layout's share rectangle,
 // or the cells of a grid), its role, its title ("Bild 1 (key share)"), the
 // headings beside its shares and its own label lines, which come before
 // the set's, such as the name of the student whose film it is. A page with
-// no shares is a page of text: its title and its lines, and no marks.
+// no shares is a page of text: its title and its lines, and no marks. A
+// film's labels are its title and at most FilmLabelLines lines of its own
+// and the set's; the drawing adds how to read the verniers or that the
+// film is mirrored.
 struct SheetPage
 {
     QList<PlacedShare> shares;
@@ -135,13 +151,17 @@ struct SheetLabels
     QStringList lines;
 };
 
+constexpr int FilmLabelLines = 3;
+
 // How many lines a page of text holds under its title.
 int textPageLines(const SheetLayout &layout);
 
-// Draws one page on a painter whose device shows the whole paper, with its
-// origin at the paper's top-left corner: PDF, SVG, a picture or a printer
-// alike. The painter's transform is set here.
-void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels);
+// Draws one film, or a page of text, on a painter whose device shows the
+// whole paper, with its origin at the paper's top-left corner: PDF, SVG, a
+// picture or a printer alike. `place` is the film's place on the page, 0
+// at the top; below the first, a cut line lies above it. The painter's
+// transform is set here.
+void drawSheet(QPainter &painter, const SheetLayout &layout, const SheetPage &page, const SheetLabels &labels, int place = 0);
 
 // The vernier's ticks: 21, 1 mm apart on the key share's page and 0.9 mm
 // on share 2's, so that share 2 lying k tenths of a millimetre off makes

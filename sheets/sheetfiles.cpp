@@ -25,10 +25,6 @@ QSize pageDots(const SheetLayout &layout, int dpi)
     return {dots(layout.page.width()), dots(layout.page.height())};
 }
 
-void draw(QPainter &painter, const SheetSet &sheets, int index)
-{
-    drawSheet(painter, sheets.layout, sheets.pages[index], sheets.labels);
-}
 
 // "0.40 mm", or in a printer's dots "0.381 mm (9 dots at 600 dpi)".
 QString pixelSize(const SheetLayout &layout)
@@ -81,6 +77,27 @@ SheetSet filmSheets(const QList<ShareFile> &films, const SheetOptions &options, 
     return sheets;
 }
 
+QList<QList<int>> printedPages(const SheetSet &sheets)
+{
+    QList<QList<int>> printed;
+    for (int index = 0; index < sheets.pages.size(); ++index) {
+        const bool film = !sheets.pages[index].shares.isEmpty();
+        const bool joins = film && !printed.isEmpty() && !sheets.pages[printed.last().constFirst()].shares.isEmpty()
+                        && printed.last().size() < sheets.layout.filmsPerPage;
+        if (joins)
+            printed.last() << index;
+        else
+            printed.append(QList<int>{index});
+    }
+    return printed;
+}
+
+void drawPrintedPage(QPainter &painter, const SheetSet &sheets, const QList<int> &page)
+{
+    for (int place = 0; place < page.size(); ++place)
+        drawSheet(painter, sheets.layout, sheets.pages[page[place]], sheets.labels, place);
+}
+
 QStringList sheetFiles(const QString &path, int pages)
 {
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) || pages == 1)
@@ -103,18 +120,20 @@ void writeSheetsPdf(OutputFiles &files, int index, const SheetSet &sheets)
     writer.setCreator(QStringLiteral("Velunor"));
     writer.setTitle(QCoreApplication::translate("Sheet", "Velunor share sheets"));
     QPainter painter(&writer);
-    for (int page = 0; page < sheets.pages.size(); ++page) {
+    const QList<QList<int>> pages = printedPages(sheets);
+    for (int page = 0; page < pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
-        draw(painter, sheets, page);
+        drawPrintedPage(painter, sheets, pages[page]);
     }
 }
 
 void writeSheetsSvg(const QString &path, const SheetSet &sheets, Existing existing)
 {
-    OutputFiles outputs(sheetFiles(path, int(sheets.pages.size())), existing);
+    const QList<QList<int>> pages = printedPages(sheets);
+    OutputFiles outputs(sheetFiles(path, int(pages.size())), existing);
     const QSize dots = pageDots(sheets.layout, VectorDpi);
-    for (int index = 0; index < sheets.pages.size(); ++index) {
+    for (int index = 0; index < pages.size(); ++index) {
         QSvgGenerator generator;
         generator.setOutputDevice(&outputs[index]);
         generator.setResolution(VectorDpi); // with the size, gives the page's width and height in millimetres
@@ -122,16 +141,17 @@ void writeSheetsSvg(const QString &path, const SheetSet &sheets, Existing existi
         generator.setViewBox(QRect(QPoint(), dots));
         generator.setTitle(QCoreApplication::translate("Sheet", "Velunor share sheet"));
         QPainter painter(&generator);
-        draw(painter, sheets, index);
+        drawPrintedPage(painter, sheets, pages[index]);
     }
     outputs.commit();
 }
 
 void writeSheetsPng(const QString &path, const SheetSet &sheets, int dpi, Existing existing)
 {
-    OutputFiles outputs(sheetFiles(path, int(sheets.pages.size())), existing);
+    const QList<QList<int>> pages = printedPages(sheets);
+    OutputFiles outputs(sheetFiles(path, int(pages.size())), existing);
     const QSize dots = pageDots(sheets.layout, dpi);
-    for (int index = 0; index < sheets.pages.size(); ++index) {
+    for (int index = 0; index < pages.size(); ++index) {
         QImage image(dots, QImage::Format_Grayscale8);
         if (image.isNull())
             outputs.fail(index, QCoreApplication::translate("sheetfiles", "a page of %1 × %2 dots does not fit in memory").arg(dots.width()).arg(dots.height()));
@@ -141,7 +161,7 @@ void writeSheetsPng(const QString &path, const SheetSet &sheets, int dpi, Existi
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            draw(painter, sheets, index);
+            drawPrintedPage(painter, sheets, pages[index]);
         }
         // Encoded in memory: the PNG writer's library prints its own line
         // where a write to the file fails, and then forgets the reason.

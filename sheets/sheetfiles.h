@@ -10,13 +10,20 @@
 #include <QList>
 #include <QStringList>
 
-// The pages of a set of sheets, one film each, and what their labels say.
+// The films and pages of text of a set of sheets, and what their labels say.
 struct SheetSet
 {
     SheetLayout layout;
     QList<SheetPage> pages;
     SheetLabels labels;
 };
+
+// The pages as printed: each the films that lie on it, in order, as many
+// as the layout puts on a page, or one page of text.
+QList<QList<int>> printedPages(const SheetSet &sheets);
+
+// Draws one page of printedPages.
+void drawPrintedPage(QPainter &painter, const SheetSet &sheets, const QList<int> &page);
 
 // The labels that every page of a set has: `first` and the date, then the
 // pixel size and the ink spread it was printed with, and the share's size.
@@ -43,6 +50,6 @@ void writeSheetsPdf(OutputFiles &files, int index, const SheetSet &sheets);
 void writeSheetsSvg(const QString &path, const SheetSet &sheets, Existing existing);
 void writeSheetsPng(const QString &path, const SheetSet &sheets, int dpi, Existing existing);
 
-// The files that `pages` pages written to `path` make: one PDF, or an SVG
-// or PNG a page.
+// The files that `pages` printed pages written to `path` make: one PDF, or
+// an SVG or PNG a page.
 QStringList sheetFiles(const QString &path, int pages);

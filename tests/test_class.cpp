@@ -35,8 +35,21 @@ QStringList pageTexts(const QString &pdf)
     return pages;
 }
 
-// The share on each page of a PDF of 400 × 200 pixel shares at 0.4 mm, read
-// at every pixel's centre from the page as pdftoppm rasterises it.
+// Whether a share read from a page is one: black in every row and column,
+// as no share sampled off its place is.
+bool wholeShare(const MonoRaster &pixels)
+{
+    QList<bool> rows(pixels.height()), columns(pixels.width());
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.isBlack(x, y))
+                rows[y] = columns[x] = true;
+    return !rows.contains(false) && !columns.contains(false);
+}
+
+// The films of a PDF of 400 × 200 pixel shares at 0.4 mm, two a page one
+// below the other, read at every pixel's centre from the page as pdftoppm
+// rasterises it; a film laid on another lies higher in its place.
 QList<MonoRaster> sharesOnPages(const QString &pdf)
 {
     const QString prefix = pdf + QStringLiteral("-raster");
@@ -44,19 +57,26 @@ QList<MonoRaster> sharesOnPages(const QString &pdf)
     pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", "254", "-gray", "-png", pdf, prefix});
     if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0)
         qFatal("pdftoppm failed on %s", qPrintable(pdf));
-    const QRectF share = sheetLayout(400, 200, SheetOptions()).share;
+    const SheetLayout layout = sheetLayout(400, 200, SheetOptions());
     QList<MonoRaster> shares;
     const QStringList files = QDir(QFileInfo(pdf).path()).entryList({QFileInfo(prefix).fileName() + "-*.png"}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
         const QImage page(QFileInfo(pdf).path() + '/' + file);
-        MonoRaster pixels(400, 200);
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 400; ++x) {
-                const QPointF mm = share.topLeft() + QPointF(x + 0.5, y + 0.5) * 0.4;
-                const bool black = qGray(page.pixel(int(mm.x() * DotsPerMm), int(mm.y() * DotsPerMm))) < 128;
-                pixels.setPixel(x, y, black ? MonoRaster::Black : MonoRaster::White);
+        for (int place = 0; place < 2; ++place)
+            for (const double raised : {0.0, layout.overlayRaiseMm}) {
+                const QPointF origin = layout.share.topLeft() + QPointF(0, place * layout.filmPitchMm - raised);
+                MonoRaster pixels(400, 200);
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 400; ++x) {
+                        const QPointF mm = origin + QPointF(x + 0.5, y + 0.5) * 0.4;
+                        const bool black = qGray(page.pixel(int(mm.x() * DotsPerMm), int(mm.y() * DotsPerMm))) < 128;
+                        pixels.setPixel(x, y, black ? MonoRaster::Black : MonoRaster::White);
+                    }
+                if (wholeShare(pixels)) {
+                    shares << pixels;
+                    break;
+                }
             }
-        shares << pixels;
     }
     return shares;
 }
@@ -111,6 +131,8 @@ private slots:
     void matchGivesEveryStudentAFilmOfTheirGroup_data();
     void matchGivesEveryStudentAFilmOfTheirGroup();
     void matchGroupsHoldEveryStudentOnce();
+    void aClassOfThirtyPrintsOnThirtyTransparencies_data();
+    void aClassOfThirtyPrintsOnThirtyTransparencies();
     void filmsLieInEveryOrderAlike();
 
 private:
@@ -175,8 +197,9 @@ void TestClass::rostersAsCsvHasThem_data()
                                        << "roster.csv: read as Windows-1252, not UTF-8: line 2 is 'Anna'";
 }
 
-// The PDF holds, in the roster's order, each student's key page and then
-// their share 2's page, each naming the student, and no page the secret.
+// The PDF holds, in the roster's order, a page for each student with
+// their key film and then their share 2's film, each naming the student,
+// and no page the secret.
 void TestClass::rostersAsCsvHasThem()
 {
     QFETCH(QByteArray, csv);
@@ -188,12 +211,13 @@ void TestClass::rostersAsCsvHasThem()
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.err, warning.isEmpty() ? QString() : "velunor-shares: warning: " + warning + "; if that is wrong, save the roster as 'CSV UTF-8'\n");
     const QStringList pages = pageTexts(path(pdf));
-    QCOMPARE(pages.size(), 2 * names.size());
+    QCOMPARE(pages.size(), names.size());
     for (int page = 0; page < pages.size(); ++page) {
-        QVERIFY2(pages[page].contains(page % 2 == 0 ? "Bild 1 (key share)" : "Bild 2"), qPrintable(pages[page]));
-        QVERIFY2(pages[page].contains("Student: " + names[page / 2]), qPrintable(pages[page]));
-        QVERIFY2(pages[page].contains(QRegularExpression("Key fingerprint: [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4}")),
-                 qPrintable(pages[page]));
+        const QString film = "Student: " + QRegularExpression::escape(names[page]) + ".*Key fingerprint: ([0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4} [0-9a-f]{4})";
+        const QRegularExpression pair("Bild 1 \\(key share\\).*" + film + ".*Bild 2.*" + film, QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = pair.match(pages[page]);
+        QVERIFY2(match.hasMatch(), qPrintable(pages[page]));
+        QCOMPARE(match.captured(1), match.captured(2));
         for (const QString secret : {"Hallo", "Welt", "Geheim", "Er sagte", "Tor 37", "Straße", "Mond"})
             QVERIFY2(!pages[page].contains(secret), qPrintable(pages[page]));
     }
@@ -253,7 +277,7 @@ void TestClass::badRostersAreRefusedBeforeAnythingIsWritten()
     QVERIFY2(run.err.startsWith("velunor-shares: bad.csv: " + message), qPrintable(run.err));
 }
 
-// Each student's key page and share 2 page stack to their secret; a key
+// Each student's key film and share 2 film stack to their secret; a key
 // with anyone else's share 2 stacks to even grey. The keys written with
 // --keys are the keys printed.
 void TestClass::everyPairStacksItsSecretAndNoOtherPairDoes()
@@ -361,9 +385,9 @@ void TestClass::matchGivesEveryStudentAFilmOfTheirGroup_data()
     QTest::newRow("7, drawn") << 7 << false;
 }
 
-// The real command: a page for every student's film, labelled with a code
-// alone, then the teacher's pages, which give every student in the roster's
-// order their code and the codes their film stacks with.
+// The real command: a film for every student, two a page, each labelled
+// with a code alone, then the teacher's pages, which give every student in
+// the roster's order their code and the codes their film stacks with.
 void TestClass::matchGivesEveryStudentAFilmOfTheirGroup()
 {
     QFETCH(int, students);
@@ -372,21 +396,27 @@ void TestClass::matchGivesEveryStudentAFilmOfTheirGroup()
     const Run run = runShares(folder.path(), {"match", "match.csv", "-o", "match.pdf", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QStringList texts = pageTexts(path("match.pdf"));
-    const int teacherPages = int(texts.size()) - students;
-    QCOMPARE(run.out, teacherPages == 1 ? QStringLiteral("the matching activity: films for %1 students on pages 1–%1, the teacher's page %2\n").arg(students).arg(students + 1)
-                                        : QStringLiteral("the matching activity: films for %1 students on pages 1–%1, the teacher's pages %2–%3\n")
-                                              .arg(students).arg(students + 1).arg(texts.size()));
+    const int filmPages = (students + 1) / 2;
+    const QString filmsOn = filmPages == 1 ? QStringLiteral("page 1") : QStringLiteral("pages 1–%1").arg(filmPages);
+    const QString teacherOn = texts.size() == filmPages + 1 ? QStringLiteral("page %1").arg(texts.size())
+                                                            : QStringLiteral("pages %1–%2").arg(filmPages + 1).arg(texts.size());
+    QCOMPARE(run.out, QStringLiteral("the matching activity: films for %1 students on %2, the teacher's %3\n").arg(students).arg(filmsOn, teacherOn));
     const QList<MonoRaster> shares = sharesOnPages(path("match.pdf"));
+    QCOMPARE(shares.size(), students);
     const QRegularExpression code(QStringLiteral("Code: ([A-Z0-9]{6})\\b"));
     QMap<QString, MonoRaster> filmOfCode;
-    for (int page = 0; page < students; ++page) {
-        const QString found = code.match(texts[page]).captured(1);
-        QVERIFY2(!found.isEmpty() && !filmOfCode.contains(found), qPrintable(texts[page]));
+    for (int page = 0; page < filmPages; ++page) {
         QVERIFY2(!texts[page].contains("Student") && !texts[page].contains("fingerprint"), qPrintable(texts[page]));
-        filmOfCode[found] = shares[page];
+        for (auto match = code.globalMatch(texts[page]); match.hasNext();) {
+            const QString found = match.next().captured(1);
+            QVERIFY2(!filmOfCode.contains(found), qPrintable(texts[page]));
+            const int film = int(filmOfCode.size()); // codes read top to bottom, as the films lie
+            filmOfCode[found] = shares[film];
+        }
     }
+    QCOMPARE(filmOfCode.size(), students);
 
-    const QString answers = texts.mid(students).join(QLatin1Char('\n'));
+    const QString answers = texts.mid(filmPages).join(QLatin1Char('\n'));
     QVERIFY2(answers.startsWith("FOR THE TEACHER"), qPrintable(answers));
     QCOMPARE(answers.contains("One group has three films"), students % 2 == 1);
     const QRegularExpression entry(QStringLiteral("([A-Z0-9]{6})\\s+Student (\\d+) · with ([A-Z0-9, ]+)\\n\\s*(.+)\\n"));
@@ -418,6 +448,31 @@ void TestClass::matchGivesEveryStudentAFilmOfTheirGroup()
 }
 
 // Classes of 30 and of a school year's 500, in memory.
+void TestClass::aClassOfThirtyPrintsOnThirtyTransparencies_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("filmPages");
+    // Two films of 160 × 80 mm to an A4 page: a pair a page, or two students' films.
+    QTest::newRow("class") << QStringList{"class"} << 30;
+    QTest::newRow("match") << QStringList{"match"} << 15;
+    QTest::newRow("class, a film a page") << QStringList{"class", "--per-page", "1"} << 60;
+}
+
+// The films take as many pages as the paper holds two of; the teacher's
+// pages follow.
+void TestClass::aClassOfThirtyPrintsOnThirtyTransparencies()
+{
+    QFETCH(QStringList, command);
+    QFETCH(int, filmPages);
+    writeBytes(path("thirty.csv"), numberedRoster(30, true));
+    const Run run = runShares(folder.path(), command + QStringList{"thirty.csv", "-o", "thirty.pdf", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList pages = pageTexts(path("thirty.pdf"));
+    QVERIFY(pages.size() >= filmPages);
+    for (int page = 0; page < pages.size(); ++page)
+        QCOMPARE(pages[page].contains("Print at 100 %"), page < filmPages);
+}
+
 void TestClass::matchGroupsHoldEveryStudentOnce()
 {
     for (const int students : {30, 500}) {

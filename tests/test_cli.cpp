@@ -336,9 +336,9 @@ void TestCli::badInputChangesNoFile_data()
                                        << "small-key.png: it exists" << "small-key.png";
     QTest::newRow("print onto a file") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "key.pdf"} << 1
                                       << "key.pdf: it exists" << "key.pdf";
-    QTest::newRow("print onto a folder") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png"} << 1
+    QTest::newRow("print onto a folder") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png", "--per-page", "1"} << 1
                                         << "page-2.png: it is a folder; give the name of a file to write" << "page-1.png";
-    QTest::newRow("print onto a folder, forced") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png", "--force"}
+    QTest::newRow("print onto a folder, forced") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png", "--per-page", "1", "--force"}
                                                 << 1 << "page-2.png: it is a folder; give the name of a file to write" << "page-1.png";
     QTest::newRow("a key as JPEG") << QStringList{"key", "-o", "k.jpg"} << 2 << "the output k.jpg must end in .png or .bmp" << "k.jpg";
     QTest::newRow("share 2 as text") << QStringList{"encode", "--text", "x", "-o", "s.txt"} << 2 << "the output s.txt must end in .png or .bmp" << "s.txt";
@@ -579,23 +579,30 @@ void TestCli::filmsSayWhatTheyShow()
     QCOMPARE(run.out, says);
 }
 
-// The labels are text in the PDF, one page a film in the order given.
+// The labels are text in the PDF, in the order given, both films on one
+// page of A3 or each on its own.
 void TestCli::printedFilmsAreLabelled()
 {
     // 600 × 300 pixels at 0.4 mm, with their marks, need A3.
-    QCOMPARE(shares({"print", "--films", "set-4.png", "set-2.png", "-o", "films.pdf", "--page", "A3"}).status, 0);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {"-layout", path("films.pdf"), "-"});
-    QVERIFY(text.waitForFinished(30000));
-    // Compatibility forms take apart the ligatures ("ﬁ") that the font sets.
-    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f', Qt::SkipEmptyParts);
-    QCOMPARE(pages.size(), 2);
+    const auto pageTexts = [&](const QStringList &perPage) {
+        shares(QStringList{"print", "--films", "set-4.png", "set-2.png", "-o", "films.pdf", "--page", "A3", "--force"} + perPage);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {"-layout", path("films.pdf"), "-"});
+        text.waitForFinished(30000);
+        // Compatibility forms take apart the ligatures ("ﬁ") that the font sets.
+        return QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split('\f', Qt::SkipEmptyParts);
+    };
     const QString set = QImage(path("set-4.png")).text("Velunor set fingerprint");
     QVERIFY(QRegularExpression("^[0-9a-f]{4}( [0-9a-f]{4}){3}$").match(set).hasMatch());
-    QVERIFY2(pages[0].contains("Film 4 of 5 · any 3 show the secret"), qPrintable(pages[0]));
-    QVERIFY2(pages[1].contains("Film 2 of 5 · any 3 show the secret"), qPrintable(pages[1]));
-    for (const QString &page : pages)
-        QVERIFY2(page.contains("Set fingerprint: " + set), qPrintable(page));
+    const QRegularExpression labels("Film 4 of 5 · any 3 show the secret.*Set fingerprint: " + set + ".*"
+                                    "Film 2 of 5 · any 3 show the secret.*Set fingerprint: " + set,
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QStringList together = pageTexts({});
+    QCOMPARE(together.size(), 1);
+    QVERIFY2(labels.match(together[0]).hasMatch(), qPrintable(together[0]));
+    const QStringList apart = pageTexts({"--per-page", "1"});
+    QCOMPARE(apart.size(), 2);
+    QVERIFY2(labels.match(apart.join(QString())).hasMatch(), qPrintable(apart.join(QString())));
     QCOMPARE(QImage(path("other-set-1.png")).text("Velunor set fingerprint") == set, false);
 }
 

@@ -9,6 +9,7 @@
 #include "pngfixtures.h"
 #include "sharefile.h"
 #include "sharescommand.h"
+#include "onefilmapage.h"
 #include "sheet.h"
 
 #include <QImage>
@@ -149,12 +150,12 @@ void TestScan::initTestCase()
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
     QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}), 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Tee", "-o", "other-share2.png"}), 0);
-    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
     for (const int dpi : {FineDpi, FinerDpi})
-        QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(dpi), "--only", "share2", "-o",
+        QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(dpi), "--only", "share2", "-o",
                          QStringLiteral("fine-%1.png").arg(dpi)}),
                  0);
-    layout = sheetLayout(400, 200, SheetOptions());
+    layout = sheetLayout(400, 200, onePerPage());
 }
 
 // A printed page as grey levels: "page-1" the key share's, "page-2" share 2's.

@@ -4,6 +4,7 @@
 // so that a 0.4 mm share pixel is 4 × 4 dots), and Qt's SVG renderer draws
 // the SVG at the same scale.
 #include "sharefile.h"
+#include "onefilmapage.h"
 #include "sheet.h"
 
 #include <QImage>
@@ -111,6 +112,43 @@ QList<double> tickCentres(const QImage &page, int y, int from, int to)
     return centres;
 }
 
+// The runs of at least `least` rows of a page that are mostly ink: where
+// shares lie, and not the lines across it.
+QList<QPair<int, int>> shareBands(const QImage &page, int least)
+{
+    QList<QPair<int, int>> bands;
+    for (int y = 0; y < page.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+        if (dark < page.width() / 4)
+            continue;
+        if (!bands.isEmpty() && bands.last().second == y - 1)
+            bands.last().second = y;
+        else
+            bands.append({y, y});
+    }
+    bands.removeIf([least](const QPair<int, int> &band) { return band.second - band.first + 1 < least; });
+    return bands;
+}
+
+// The first and last column that is mostly ink in the rows from top to
+// bottom: a share's, and not the verniers' ticks beside it.
+QPair<int, int> shareColumns(const QImage &page, int top, int bottom)
+{
+    int left = page.width(), right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        int dark = 0;
+        for (int y = top; y <= bottom; ++y)
+            dark += qGray(page.pixel(x, y)) < 128;
+        if (dark > (bottom - top) / 4) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {left, right};
+}
+
 } // namespace
 
 class TestSheets : public QObject
@@ -131,6 +169,8 @@ private slots:
     void turnedOverShare2LiesOnTheKeysDots_data();
     void turnedOverShare2LiesOnTheKeysDots();
     void mirroredPageKeepsItsLabelsReadable();
+    void pairOnOnePageMeasuresAsOnTwo_data();
+    void pairOnOnePageMeasuresAsOnTwo();
     void tooLargeNamesTheLargestPixelSizeThatFits_data();
     void tooLargeNamesTheLargestPixelSizeThatFits();
     void pixelSizeOutsideItsRangeIsRefused_data();
@@ -186,10 +226,10 @@ void TestSheets::initTestCase()
     QVERIFY(folder.isValid());
     QCOMPARE(shares({"key", "-o", "key.png"}), 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
-    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", "sheets.pdf"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "-o", "sheets.pdf"}), 0);
     key = readShareFile(path("key.png"));
     share2 = readShareFile(path("share2.png"));
-    layout = sheetLayout(400, 200, SheetOptions());
+    layout = sheetLayout(400, 200, onePerPage());
     plain = rasterised("sheets.pdf");
     QCOMPARE(plain.size(), 2);
     // A4 portrait, 210 × 297 mm; pdftoppm rounds 2970.4 dots up.
@@ -215,7 +255,7 @@ void TestSheets::pageSizeIsTheOneAskedFor()
     QFETCH(QString, points);
     QFETCH(QString, pixelMm);
     const QString pdf = QStringLiteral("paper %1.pdf").arg(QTest::currentDataTag()); // a new file each row
-    QStringList arguments{"print", "--key", "key.png", "--share2", "share2.png", "-o", pdf, "--pixel-mm", pixelMm};
+    QStringList arguments{"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "-o", pdf, "--pixel-mm", pixelMm};
     if (!page.isEmpty())
         arguments << "--page" << page;
     QCOMPARE(shares(arguments), 0);
@@ -244,7 +284,7 @@ void TestSheets::everySharePixelLiesInPlace()
     if (output.endsWith(".pdf")) {
         pages = plain;
     } else {
-        QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", output, "--dpi", "254"}), 0);
+        QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "-o", output, "--dpi", "254"}), 0);
         const QString base = output.left(output.size() - 4);
         for (const QString &page : {base + "-1" + output.right(4), base + "-2" + output.right(4)})
             pages << (output.endsWith(".svg") ? svgPage(page) : QImage(path(page)).convertToFormat(QImage::Format_RGB32));
@@ -322,7 +362,7 @@ void TestSheets::vernierReadsAShiftOfThreeTenths()
 // which stays readable, is left out.
 void TestSheets::mirroredPageTurnedOverEqualsThePlainOne()
 {
-    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", "mirrored.pdf", "--mirror"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "-o", "mirrored.pdf", "--mirror"}), 0);
     const QImage turned = rasterised("mirrored.pdf")[1].mirrored(true, false);
     const QRectF marks = layout.share.adjusted(-16, -15.5, 16, layout.scaleBar.y1() - layout.share.bottom() + 5);
     // Lines on the edge between two dots lie on the left one of one page and
@@ -340,7 +380,7 @@ void TestSheets::mirroredPageTurnedOverEqualsThePlainOne()
 // it is drawn 0.1 mm smaller on each side: 2 dots.
 void TestSheets::inkSpreadShrinksEachBlackPixel()
 {
-    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", "spread.pdf", "--ink-spread", "0.1"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "-o", "spread.pdf", "--ink-spread", "0.1"}), 0);
     const QImage spread = rasterised("spread.pdf")[0];
     int measured = 0;
     for (int y = 0; y < 200 && measured < 50; ++y)
@@ -380,7 +420,7 @@ void TestSheets::turnedOverShare2LiesOnTheKeysDots()
 {
     QFETCH(int, dpi);
     const QString output = QStringLiteral("turned-%1.png").arg(dpi);
-    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "-o", output, "--mirror", "--dpi", QString::number(dpi)}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "-o", output, "--mirror", "--dpi", QString::number(dpi)}), 0);
     const QString base = output.left(output.size() - 4);
     const QImage keyPage = pngPage(path(base + "-1.png"));
     const QImage turned = pngPage(path(base + "-2.png")).mirrored(true, false);
@@ -408,7 +448,7 @@ void TestSheets::turnedOverShare2LiesOnTheKeysDots()
 // plain page, where a plain page has them.
 void TestSheets::mirroredPageKeepsItsLabelsReadable()
 {
-    const QStringList print{"print", "--key", "key.png", "--share2", "share2.png", "--only", "share2", "--dpi", "254"};
+    const QStringList print{"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--only", "share2", "--dpi", "254"};
     QCOMPARE(shares(print + QStringList{"-o", "labels.png"}), 0);
     QCOMPARE(shares(print + QStringList{"-o", "labels-mirrored.png", "--mirror"}), 0);
     const QImage plainPage(path("labels.png"));
@@ -427,6 +467,82 @@ void TestSheets::mirroredPageKeepsItsLabelsReadable()
         }
     QVERIFY(inked > 2000);
     QCOMPARE(differing, 0);
+}
+
+void TestSheets::pairOnOnePageMeasuresAsOnTwo_data()
+{
+    QTest::addColumn<int>("dpi"); // of the page and the printer
+    QTest::addColumn<int>("pixelDots");
+    QTest::addColumn<bool>("mirror");
+    QTest::newRow("300 dpi, 4 dots a pixel") << 300 << 4 << false;
+    QTest::newRow("600 dpi, 9 dots a pixel") << 600 << 9 << false;
+    QTest::newRow("600 dpi, share 2 mirrored") << 600 << 9 << true;
+}
+
+// By default a pair of about 160 × 80 mm prints on one A4 page, one film
+// below the other, and each film is as exact as on a page of its own:
+// every share pixel on its whole dots, its corners' targets 10 mm out, and
+// its own scale bar 100 mm long. Mirrored, only share 2's film is.
+void TestSheets::pairOnOnePageMeasuresAsOnTwo()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, pixelDots);
+    QFETCH(bool, mirror);
+    const QString output = QStringLiteral("pair at %1%2.png").arg(dpi).arg(mirror ? " mirrored" : "");
+    QStringList arguments{"print", "--key", "key.png", "--share2", "share2.png", "-o", output, "--dpi", QString::number(dpi),
+                          "--printer-dpi", QString::number(dpi), "--pixel-mm", QString::number(pixelDots * 25.4 / dpi)};
+    if (mirror)
+        arguments << "--mirror";
+    QCOMPARE(shares(arguments), 0);
+    QVERIFY(!QFileInfo::exists(path(output.left(output.size() - 4) + "-2.png"))); // one page, one file
+    const QImage page = pngPage(path(output)).convertToFormat(QImage::Format_RGB32);
+    const double dotsPerMm = dpi / 25.4;
+    QVERIFY(qAbs(page.width() - 210 * dotsPerMm) <= 1 && qAbs(page.height() - 297 * dotsPerMm) <= 1);
+
+    const QList<QPair<int, int>> bands = shareBands(page, int(20 * dotsPerMm));
+    QCOMPARE(bands.size(), 2);
+    const MonoRaster *films[] = {&key.pixels, &share2.pixels};
+    for (int film = 0; film < 2; ++film) {
+        const auto [top, bottom] = bands[film];
+        const auto [left, right] = shareColumns(page, top, bottom);
+        // The share's outermost rows and columns hold ink, so its ink is its size in whole dots.
+        QCOMPARE(bottom - top + 1, 200 * pixelDots);
+        QCOMPARE(right - left + 1, 400 * pixelDots);
+        const bool mirrored = mirror && film == 1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const int column = mirrored ? 399 - x : x;
+                const bool dark = qGray(page.pixel(left + column * pixelDots + pixelDots / 2, top + y * pixelDots + pixelDots / 2)) < 128;
+                if (dark != films[film]->isBlack(x, y))
+                    QFAIL(qPrintable(QStringLiteral("film %1, share pixel (%2, %3)").arg(film + 1).arg(x).arg(y)));
+            }
+        const auto ink = [&](QPointF mm) {
+            const QPoint at(left + int(std::lround(mm.x() * dotsPerMm)), top + int(std::lround(mm.y() * dotsPerMm)));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (qGray(page.pixel(at + QPoint(dx, dy))) < 200)
+                        return true;
+            return false;
+        };
+        const QSizeF shareMm = QSizeF(400, 200) * (pixelDots / dotsPerMm);
+        for (const QPointF &corner : {QPointF(0, 0), QPointF(shareMm.width(), 0), QPointF(shareMm.width(), shareMm.height()), QPointF(0, shareMm.height())}) {
+            const QPointF target = corner + QPointF(corner.x() > 0 ? 10 : -10, corner.y() > 0 ? 10 : -10);
+            QVERIFY2(ink(target) && ink(target + QPointF(0, -3)) && !ink(target + QPointF(1.2, 1.2)),
+                     qPrintable(QStringLiteral("film %1, target at (%2, %3) mm").arg(film + 1).arg(target.x()).arg(target.y())));
+        }
+        // The bar's eleven long ticks, 10 mm apart, on a row somewhere below the share.
+        const auto evenlySpaced = [&](const QList<double> &found) {
+            for (int i = 1; i < found.size(); ++i)
+                if (qAbs(found[i] - found[i - 1] - 10 * dotsPerMm) > 2)
+                    return false;
+            return found.size() == 11;
+        };
+        QList<double> ticks;
+        for (int y = bottom + 1; y < bottom + 30 * dotsPerMm && !evenlySpaced(ticks); ++y)
+            ticks = tickCentres(page, y, left + pixelDots, right - pixelDots); // not the edge lines
+        QVERIFY(evenlySpaced(ticks));
+        QVERIFY2(qAbs(ticks.last() - ticks.first() - 100 * dotsPerMm) <= 1, qPrintable(QString::number(ticks.last() - ticks.first())));
+    }
 }
 
 void TestSheets::tooLargeNamesTheLargestPixelSizeThatFits_data()

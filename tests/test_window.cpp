@@ -765,7 +765,7 @@ void TestWindow::ctrlPPrintsTheCommandsSheets()
     QProcess command;
     command.setWorkingDirectory(folder.path());
     command.start(QStringLiteral(VELUNOR_SHARES_BINARY),
-                  {"print", "--key", "key.png", "--share2", "share2.png", "--pixel-mm", pixelMm, "-o", "command.pdf"});
+                  {"print", "--key", "key.png", "--share2", "share2.png", "--pixel-mm", pixelMm, "--per-page", "1", "-o", "command.pdf"});
     QVERIFY(command.waitForFinished(60000) && command.exitCode() == 0);
     const auto pages = [&](const QString &pdf) {
         QProcess pdftoppm;

@@ -25,9 +25,8 @@ mkdir -p "$root/docs"
 cp key-and-share2.png "$root/docs/shares-stack.png"
 cp two-shares2.png "$root/docs/shares-two-shares2.png"
 shares print --key key.png --share2 share2-a.png -o sheets.pdf
-pdftoppm -r 60 -gray -png sheets.pdf sheet
-cp sheet-1.png "$root/docs/sheet-key.png"
-cp sheet-2.png "$root/docs/sheet-share2.png"
+pdftoppm -r 60 -gray -png -singlefile sheets.pdf sheet
+cp sheet.png "$root/docs/sheet-pair.png"
 
 # Large letters, since a set's stack is fainter than a key and its share 2.
 shares deal --k 2 --n 3 --text "Zwei von drei" --text-size 30 -o set.png

@@ -178,10 +178,6 @@
         <translation>die Seite von Folie 2</translation>
     </message>
     <message>
-        <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with; the rows hold only pixel sizes at which a share of --size prints on the paper. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a film, -1 and -2 before the extension).</source>
-        <translation>Erstellt zwei Kalibrierfolien: ein Raster kleiner Folienpaare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Wert des Punktzuwachses, mit den Passmarken, Nonien (Feinskalen) und der Maßstabsleiste eines Druckbogens. Übereinandergelegt zeigt das Feld, dessen Ziffer am deutlichsten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden sollte; die Zeilen enthalten nur Pixelgrößen, bei denen eine Folie der Größe --size auf das Papier passt. PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Folie, mit -1 und -2 vor der Endung).</translation>
-    </message>
-    <message>
         <source>The size in pixels of the shares you will print (default 400x200).</source>
         <translation>Die Größe der Folien in Pixeln, die Sie drucken werden (Vorgabe 400x200).</translation>
     </message>
@@ -191,6 +187,10 @@
             <numerusform>Kalibrierfolien: %n Pixelgröße × %1 Werte für den Punktzuwachs, bei der eine Folie von %2 × %3 Pixeln auf %4 passt</numerusform>
             <numerusform>Kalibrierfolien: %n Pixelgrößen × %1 Werte für den Punktzuwachs, jede so, dass eine Folie von %2 × %3 Pixeln auf %4 passt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writes two calibration films: a grid of small pairs, a row for each pixel size and a column for each ink spread, with the registration targets, verniers and scale bar of a print sheet. Stacked, the cell that shows its digit best tells the --pixel-mm and --ink-spread to print with; the rows hold only pixel sizes at which a share of --size prints on the paper. PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a page, -1 and -2 before the extension where the films take two).</source>
+        <translation>Erstellt zwei Kalibrierfolien: ein Raster kleiner Folienpaare, eine Zeile für jede Pixelgröße und eine Spalte für jeden Wert des Punktzuwachses, mit den Passmarken, Nonien (Feinskalen) und der Maßstabsleiste eines Druckbogens. Übereinandergelegt zeigt das Feld, dessen Ziffer am deutlichsten zu sehen ist, mit welchen Werten für --pixel-mm und --ink-spread gedruckt werden sollte; die Zeilen enthalten nur Pixelgrößen, bei denen eine Folie der Größe --size auf das Papier passt. PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Seite, mit -1 und -2 vor der Endung, wo die Folien zwei Seiten brauchen).</translation>
     </message>
 </context>
 <context>
@@ -665,6 +665,13 @@ Unterbefehle (jeder hat --help):
             <numerusform>enthält nur %n Geheimnisse (eines je Zeile), die Klasse braucht aber %1: eines für jede Gruppe</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>films for %n student(s) on page 1</source>
+        <translation>
+            <numerusform>Folien für %n Person auf Seite 1</numerusform>
+            <numerusform>Folien für %n Personen auf Seite 1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>monopicture</name>
@@ -884,10 +891,6 @@ Unterbefehle (jeder hat --help):
         <translation>Druckbögen für %1</translation>
     </message>
     <message>
-        <source>Writes print sheets at true size for a key share and its share 2, one page each, with registration targets, verniers and a scale bar: PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a page, -1 and -2 before the extension).</source>
-        <translation>Erstellt Druckbögen in Originalgröße für eine Schlüsselfolie und ihre Folie 2, je eine Seite, mit Passmarken, Nonien (Feinskalen) und einer Maßstabsleiste: PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Seite, mit -1 und -2 vor der Endung).</translation>
-    </message>
-    <message>
         <source>Prints the share 2 in FILE instead of encoding a secret.</source>
         <translation>Druckt die Folie 2 aus DATEI, statt ein Geheimnis zu verschlüsseln.</translation>
     </message>
@@ -904,8 +907,12 @@ Unterbefehle (jeder hat --help):
         <translation>Erstellt nur die Seite der Schlüsselfolie oder nur die von Folie 2.</translation>
     </message>
     <message>
-        <source>Prints the films of a set named after the options instead, a page each in their order, the first the one the others are laid on.</source>
-        <translation>Druckt stattdessen die Folien eines Foliensatzes, deren Dateinamen nach den Optionen folgen, je eine Seite in dieser Reihenfolge; die erste ist die, auf die die anderen gelegt werden.</translation>
+        <source>Writes print sheets at true size for a key share and its share 2, each film with registration targets, verniers, a scale bar and labels, both on one page where they fit: PDF, SVG or PNG by the output&apos;s extension (SVG and PNG: one file a page, -1, -2, ... before the extension).</source>
+        <translation>Erstellt Druckbögen in Originalgröße für eine Schlüsselfolie und ihre Folie 2, jede Folie mit Passmarken, Nonien (Feinskalen), Maßstabsleiste und Beschriftung, beide auf einer Seite, wo sie darauf passen: PDF, SVG oder PNG je nach Dateiendung der Ausgabe (SVG und PNG: eine Datei je Seite, mit -1, -2, … vor der Endung).</translation>
+    </message>
+    <message>
+        <source>Prints the films of a set named after the options instead, in their order, the first the one the others are laid on.</source>
+        <translation>Druckt stattdessen die Folien eines Foliensatzes, deren Dateinamen nach den Optionen folgen, in dieser Reihenfolge; die erste ist die, auf die die anderen gelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1289,14 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>Prints the sheets in LANG (%1) instead of the desktop&apos;s language.</source>
         <translation>Beschriftet die Druckbögen in SPRACHE (%1) statt in der Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>--per-page takes a whole number of films, not &apos;%1&apos;</source>
+        <translation>--per-page nimmt eine ganze Zahl von Folien, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Puts at most N films on a page, one below the other with a cut line between them (default: as many as fit, two 160 × 80 mm films on A4). 1 gives every film a page of its own, all in the same place.</source>
+        <translation>Legt höchstens N Folien auf eine Seite, untereinander und mit einer Schnittlinie dazwischen (Vorgabe: so viele, wie darauf passen, zwei Folien von 160 × 80 mm auf A4). 1 gibt jeder Folie eine eigene Seite, alle an derselben Stelle.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,13 @@
             <numerusform>it gives %n secrets, one a line, and the class needs %1, one for each group</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>films for %n student(s) on page 1</source>
+        <translation>
+            <numerusform>films for %n student on page 1</numerusform>
+            <numerusform>films for %n students on page 1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>placement</name>

@@ -19,9 +19,10 @@ void printSheets(QPrinter &printer, const SheetSet &sheets)
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error(QCoreApplication::translate("sheetprinter", "The printer cannot print").toStdString());
-    for (int index = 0; index < sheets.pages.size(); ++index) {
+    const QList<QList<int>> pages = printedPages(sheets);
+    for (int index = 0; index < pages.size(); ++index) {
         if (index > 0)
             printer.newPage();
-        drawSheet(painter, sheets.layout, sheets.pages[index], sheets.labels);
+        drawPrintedPage(painter, sheets, pages[index]);
     }
 }

@@ -298,6 +298,7 @@ void TForm1::printShares()
         SheetOptions options;
         options.page = printer.pageLayout().pageSize();
         options.pixelMm = keyPixelMm;
+        options.perPage = 1; // two sheets, each film where the other has its own
         printSheets(printer, pairSheets(I1->picture(), I2->picture(), options, QDate::currentDate()));
     } catch (const std::exception &failure) {
         showErrorBox(this, QString::fromUtf8(failure.what()));
