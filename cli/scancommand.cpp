@@ -122,6 +122,10 @@ int scanCommand(const QStringList &arguments)
     parser.addOption({QStringLiteral("film-out"), QCoreApplication::translate("scancommand", "Writes the share read to FILE as a share file, as it was printed whatever the photo's orientation."),
                       QCoreApplication::translate("placeholder", "FILE")});
     command.addPixelMmOption();
+    parser.addOption({QStringLiteral("allow-broken"), QCoreApplication::translate("scancommand", "Writes the secret even where up to PERCENT of the "
+                                                                                                  "share's blocks are broken, their secret pixels "
+                                                                                                  "guessed (default 0: none)."),
+                      QCoreApplication::translate("placeholder", "PERCENT"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("report"), QCoreApplication::translate("scancommand", "Also measures the print, where the photo's file states its resolution: the "
                                                                                            "pixel size printed, the printer's scale error and the ink spread to print with.")});
     if (!command.parse(arguments, 1, 1))
@@ -149,6 +153,7 @@ int scanCommand(const QStringList &arguments)
         throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
     const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);
     const SheetLayout layout = printedLayout(command, otherFile, other, pixelMm);
+    const double allowedBroken = command.number(QStringLiteral("allow-broken"), 0, 100 * MostBrokenShare);
     const Photo photo = readPhoto(photoFile);
     ScanResult result;
     try {
@@ -164,10 +169,22 @@ int scanCommand(const QStringList &arguments)
             .arg(messageDecimal(result.photoPixels, 1)));
     if (command.isSet(QStringLiteral("report")))
         say(printReport(photo, result, layout));
+    const double brokenPercent = 100.0 * result.brokenBlocks / result.blocks;
+    if (brokenPercent > allowedBroken)
+        throw FileError(photoFile, QCoreApplication::translate("scancommand", "%n block(s) of the share, %1 %, could not be read for sure, most of them "
+                                                                              "in %2 of the share; nothing was written. Take the photo again, "
+                                                                              "sharp, without glare or shadow, or let --allow-broken %3 guess their "
+                                                                              "secret pixels", nullptr, result.brokenBlocks)
+                                       .arg(messageDecimal(brokenPercent, 2), result.brokenWhere,
+                                            messageDecimal(std::ceil(brokenPercent * 100) / 100)));
+    if (result.brokenBlocks > 0)
+        warn(QCoreApplication::translate("scancommand", "%n secret pixel(s) are guessed, most of them in %1 of the secret: their "
+                                                        "blocks could not be read for sure", nullptr, result.brokenBlocks)
+                 .arg(result.brokenWhere));
 
-    // A broken block is stored as the pattern its light fits better, so
-    // that the film read is a share; the secret is revealed from it.
-    const MonoRaster read = mended(result.share, result.contrast);
+    // A broken block holds the pattern its light fits better, so that the
+    // film read is a share; the secret is revealed from it.
+    const MonoRaster &read = result.share;
     const MonoRaster secret = revealSecret(read, other.pixels);
     QList<QPair<QString, ShareFile>> files = {{output, ShareFile(secret, ShareKind::Unknown, 2 * pixelMm)}};
     if (!filmOut.isEmpty())

@@ -1,42 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blocks.h"
 
-#include "monoraster.h"
-#include "patterns.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
-namespace {
-
-bool broken(const MonoRaster &share, int x, int y, const MonoRaster &a, const MonoRaster &b)
+BlockRead readBlocks(const cv::Mat &contrast)
 {
-    return !blockIs(share, x, y, a) && !blockIs(share, x, y, b);
-}
-
-} // namespace
-
-int brokenBlockCount(const MonoRaster &share)
-{
-    const MonoRaster a = patternA();
-    const MonoRaster b = patternB();
-    int count = 0;
-    for (int y = 0; y + 1 < share.height(); y += 2)
-        for (int x = 0; x + 1 < share.width(); x += 2)
-            count += broken(share, x, y, a, b);
-    return count;
-}
-
-MonoRaster mended(const MonoRaster &share, const cv::Mat &contrast)
-{
-    const MonoRaster a = patternA();
-    const MonoRaster b = patternB();
-    MonoRaster whole = share;
-    for (int y = 0; y + 1 < share.height(); y += 2)
-        for (int x = 0; x + 1 < share.width(); x += 2) {
-            if (!broken(share, x, y, a, b))
-                continue;
-            const auto at = [&](int dx, int dy) { return contrast.at<float>(y + dy, x + dx); };
-            const MonoRaster &darker = at(0, 0) + at(1, 1) < at(1, 0) + at(0, 1) ? a : b;
-            for (int d = 0; d < 4; ++d)
-                whole.setPixel(x + d % 2, y + d / 2, darker.pixel(d % 2, d / 2));
+    BlockRead read{MonoRaster(contrast.cols, contrast.rows), cv::Mat(contrast.rows / 2, contrast.cols / 2, CV_32F), 0};
+    std::vector<float> sizes;
+    for (int by = 0; by < read.sureness.rows; ++by)
+        for (int bx = 0; bx < read.sureness.cols; ++bx) {
+            const auto at = [&](int dx, int dy) { return contrast.at<float>(2 * by + dy, 2 * bx + dx); };
+            // Positive where (0, 0) and (1, 1) are the darker diagonal.
+            const float diagonal = at(1, 0) + at(0, 1) - at(0, 0) - at(1, 1);
+            const bool mainDiagonal = diagonal > 0;
+            read.share.setPixel(2 * bx, 2 * by, mainDiagonal ? MonoRaster::Black : MonoRaster::White);
+            read.share.setPixel(2 * bx + 1, 2 * by + 1, mainDiagonal ? MonoRaster::Black : MonoRaster::White);
+            read.share.setPixel(2 * bx + 1, 2 * by, mainDiagonal ? MonoRaster::White : MonoRaster::Black);
+            read.share.setPixel(2 * bx, 2 * by + 1, mainDiagonal ? MonoRaster::White : MonoRaster::Black);
+            read.sureness.at<float>(by, bx) = std::abs(diagonal);
+            sizes.push_back(std::abs(diagonal));
         }
-    return whole;
+    if (sizes.empty())
+        return read;
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    const float typical = std::max(sizes[sizes.size() / 2], 1e-3f);
+    read.sureness /= typical;
+    read.broken = cv::countNonZero(read.sureness < LeastSureness);
+    return read;
 }

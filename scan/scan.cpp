@@ -19,9 +19,8 @@ namespace {
 // Below this, a share pixel's centre is no longer apart from its edges.
 constexpr double LeastPhotoPixels = 2;
 // Of the border's pixels, at most this share may differ from the other
-// share's in the right orientation; in a wrong one or for a share of
-// another key about half do.
-constexpr double MostBorderMismatch = 0.10;
+// share's once the film is followed.
+constexpr double MostBorderMismatch = 0.02;
 // The border's width in pixels: its blocks' (see fingerprint.h).
 constexpr int BorderPixels = 2 * FirstEncoded;
 
@@ -31,40 +30,90 @@ cv::Point2d mapped(const Homography &h, cv::Point2d at)
     return {p[0] / p[2], p[1] / p[2]};
 }
 
-// How many pixels of the border, read in this placement, differ from the
-// other share's.
-int borderMismatches(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other)
+// How the border's pixels, read in this placement, differ from the other
+// share's: the share of them that do, and the share of its stretches, each
+// as long as a cell of the film's warp, in which more than a tenth do.
+struct BorderMismatch
 {
-    int wrong = 0;
+    double pixels = 0;
+    double stretches = 0;
+};
+
+BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &other)
+{
+    constexpr int Stretch = 40;
+    int wrong = 0, all = 0, stretches = 0, wrongStretches = 0;
     for (const cv::Rect &strip : {cv::Rect(0, 0, other.width(), BorderPixels), cv::Rect(0, 0, BorderPixels, other.height())}) {
-        const MonoRaster read = darkPixels(pixelContrast(grey, shareToPhoto, strip));
-        for (int y = 0; y < strip.height; ++y)
-            for (int x = 0; x < strip.width; ++x)
-                wrong += read.isBlack(x, y) != other.isBlack(strip.x + x, strip.y + y);
+        const MonoRaster read = readBlocks(pixelContrast(grey, warp, strip)).share;
+        const bool across = strip.width > strip.height;
+        for (int start = 0; start < (across ? strip.width : strip.height); start += Stretch) {
+            const cv::Rect part = (across ? cv::Rect(start, 0, Stretch, strip.height) : cv::Rect(0, start, strip.width, Stretch)) & cv::Rect(cv::Point(), strip.size());
+            int partWrong = 0;
+            for (int y = part.y; y < part.br().y; ++y)
+                for (int x = part.x; x < part.br().x; ++x)
+                    partWrong += read.isBlack(x, y) != other.isBlack(strip.x + x, strip.y + y);
+            wrong += partWrong;
+            all += part.area();
+            ++stretches;
+            wrongStretches += partWrong > part.area() / 10;
+        }
     }
-    return wrong;
+    return {double(wrong) / all, double(wrongStretches) / stretches};
 }
 
-// The placement, of the eight, that gives the other share's border.
+// The placement, of the eight, in which the share agrees with the other best.
 Homography bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRaster &other, const SheetLayout &layout)
 {
     const Quad sheet = sheetTargets(layout);
-    int fewest = std::numeric_limits<int>::max();
+    double bestFit = -1;
     Homography best;
     for (const Orientation orientation : Orientations) {
         const Homography shareToPhoto = placement(sheet, photoTargets, orientation);
-        const int wrong = borderMismatches(grey, shareToPhoto, other);
-        if (wrong < fewest) {
-            fewest = wrong;
+        const double fit = placementFit(grey, shareToPhoto, other);
+        if (fit > bestFit) {
+            bestFit = fit;
             best = shareToPhoto;
         }
     }
-    const int borderPixels = BorderPixels * (other.width() + other.height());
-    if (fewest > MostBorderMismatch * borderPixels)
-        throw ScanError(QCoreApplication::translate("scan", "the share in it is not of the pair of the other share: in no orientation does its "
-                                                            "border, which both shares of a pair have alike, match (%1 % of it differs at best)")
-                            .arg(messageDecimal(100.0 * fewest / borderPixels, 1)));
     return best;
+}
+
+// Checks that the border read as the film lies is the other share's. For
+// a share of another pair it differs all along, about half of it; where
+// the film bends more than can be followed, it differs only there.
+void checkBorder(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &other)
+{
+    const BorderMismatch mismatch = borderMismatch(grey, warp, other);
+    if (mismatch.pixels <= MostBorderMismatch)
+        return;
+    if (mismatch.stretches > 0.5)
+        throw ScanError(QCoreApplication::translate("scan", "the share in it is not of the pair of the other share: its border, which both "
+                                                            "shares of a pair have alike, differs all along (%1 % of it)")
+                            .arg(messageDecimal(100.0 * mismatch.pixels, 1)));
+    throw ScanError(QCoreApplication::translate("scan", "the film in it does not lie flat, or the lens bends it, more than can be followed: "
+                                                        "%1 % of the share's border, which both shares of a pair have alike, still differs. "
+                                                        "Lay the film flat, under a glass plate, or step back and zoom in")
+                        .arg(messageDecimal(100.0 * mismatch.pixels, 1)));
+}
+
+// The part of the share, of nine, that holds most of the broken blocks.
+QString brokenPart(const cv::Mat &sureness)
+{
+    int most = -1;
+    int part = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const cv::Rect third(column * sureness.cols / 3, row * sureness.rows / 3, sureness.cols / 3, sureness.rows / 3);
+            const int broken = cv::countNonZero(sureness(third) < LeastSureness);
+            if (broken > most) {
+                most = broken;
+                part = 3 * row + column;
+            }
+        }
+    const char *const parts[] = {QT_TRANSLATE_NOOP("scan", "the top left"), QT_TRANSLATE_NOOP("scan", "the top"), QT_TRANSLATE_NOOP("scan", "the top right"),
+                                 QT_TRANSLATE_NOOP("scan", "the left"), QT_TRANSLATE_NOOP("scan", "the middle"), QT_TRANSLATE_NOOP("scan", "the right"),
+                                 QT_TRANSLATE_NOOP("scan", "the bottom left"), QT_TRANSLATE_NOOP("scan", "the bottom"), QT_TRANSLATE_NOOP("scan", "the bottom right")};
+    return QCoreApplication::translate("scan", parts[part]);
 }
 
 double leastPhotoPixels(const Homography &shareToPhoto, int width, int height)
@@ -100,15 +149,19 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
                                                             "photograph the page closer or scan it finer")
                             .arg(messageDecimal(result.photoPixels, 1))
                             .arg(LeastPhotoPixels));
-    result.contrast = pixelContrast(grey, result.shareToPhoto, cv::Rect(0, 0, other.width(), other.height()));
-    result.share = darkPixels(result.contrast);
-    result.blocks = other.width() / 2 * (other.height() / 2);
-    result.brokenBlocks = brokenBlockCount(result.share);
+    result.warp = followFilm(grey, result.shareToPhoto, other);
+    checkBorder(grey, result.warp, other);
+    const BlockRead read = readBlocks(pixelContrast(grey, result.warp, cv::Rect(0, 0, other.width(), other.height())));
+    result.share = read.share;
+    result.blocks = read.sureness.rows * read.sureness.cols;
+    result.brokenBlocks = read.broken;
+    result.brokenWhere = brokenPart(read.sureness);
     if (result.brokenBlocks > MostBrokenShare * result.blocks)
         throw ScanError(QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred, "
-                                                            "too coarse or too unevenly lit to read")
+                                                            "too coarse or too unevenly lit to read, most of all in %3")
                             .arg(messageDecimal(100.0 * result.brokenBlocks / result.blocks, 1))
-                            .arg(100 * MostBrokenShare));
+                            .arg(100 * MostBrokenShare)
+                            .arg(result.brokenWhere));
     describeLie(result);
     return result;
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "filmwarp.h"
 #include "monoraster.h"
 #include "placement.h"
+
+#include <QString>
 
 #include <opencv2/core.hpp>
 
@@ -11,11 +14,12 @@ struct SheetLayout;
 // A share read from a photo of its printed page.
 struct ScanResult
 {
-    MonoRaster share;          // each pixel decided on its own, as its share file holds it
-    cv::Mat contrast;          // of each of its pixels, see pixelContrast
-    Homography shareToPhoto;
+    MonoRaster share;          // each block the pattern its diagonals' light tells, as its share file holds it
+    Homography shareToPhoto;   // from the targets
+    FilmWarp warp;             // as the film lies
     int blocks = 0;
-    int brokenBlocks = 0;      // neither pattern
+    int brokenBlocks = 0;      // whose pattern could not be told, see LeastSureness
+    QString brokenWhere;       // the part of the share that holds most of them: "the top left", ...
     double turnDegrees = 0;    // how far the share's rows lie turned in the photo, clockwise, -180 to 180
     bool mirrored = false;     // the share lies mirrored in the photo, as a film seen from its back
     double photoPixels = 0;    // photo pixels a share pixel, where the share lies smallest
@@ -27,8 +31,10 @@ constexpr double MostBrokenShare = 0.10;
 // Reads the share of a sheet laid out as `layout` from a grey photo of its
 // page (see greyMat), in the orientation in which its border equals that of
 // `other`, the other share of its pair: a key share and its shares 2 have
-// one border, which no secret changes. Throws ScanError when the targets
-// cannot be found, a share pixel is less than two photo pixels wide, no
-// orientation gives the border, or more than MostBrokenShare of the blocks
-// are broken.
+// one border, which no secret changes. The targets place it; the share
+// itself then tells how the film lies (see followFilm), and its border read
+// so must be the other's. Throws ScanError, naming the cause, when the
+// targets cannot be found, a share pixel is less than two photo pixels
+// wide, the share is of another pair, the film cannot be followed, or more
+// than MostBrokenShare of the blocks are broken.
 ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout);

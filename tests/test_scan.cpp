@@ -55,6 +55,9 @@ struct Shot
     double tiltDegrees = 0; // the page's top leaning away from the camera
     double photoPixels = 3; // photo pixels a share pixel, at the share's centre
     double blurPixels = 0;  // Gaussian σ in share pixels
+    double discPixels = 0;  // or the radius of a defocused lens's disc, in share pixels
+    double curlMm = 0;      // the A4 sheet's two long sides lifted this much off the desk, bending the film across
+    double k1 = 0;          // the lens's radial distortion, as OpenCV has it: r in focal lengths, negative for a barrel
     double noise = 0;       // Gaussian σ in grey levels
     int jpegQuality = 0;    // 0: stored as PNG
     bool gradient = false;  // the light falls to half from one corner to the opposite
@@ -75,6 +78,34 @@ cv::Point2d seen(cv::Point2d mm, const Shot &shot, double dotsPerMm)
     const double depth = CameraMm - turnedY * std::sin(tilt);
     const double scale = dotsPerMm * CameraMm / depth;
     return {turnedX * scale, turnedY * std::cos(tilt) * scale};
+}
+
+// The A4 sheet's half width: its sides lie this far from the share's centre.
+constexpr double HalfSheetMm = 105;
+
+// Where a point of the page, in millimetres from the share's centre, seems
+// to lie to the camera when the sheet curls: lifted by curlMm × (x / 105)²,
+// nearer the camera, it looks farther from the centre. Given where it
+// seems, the point itself, found by fixed-point iteration.
+cv::Point2d uncurled(cv::Point2d seemingMm, double curlMm)
+{
+    cv::Point2d mm = seemingMm;
+    for (int i = 0; i < 6; ++i) {
+        const double lift = curlMm * (mm.x / HalfSheetMm) * (mm.x / HalfSheetMm);
+        mm = seemingMm * ((CameraMm - lift) / CameraMm);
+    }
+    return mm;
+}
+
+// Where a lens with radial distortion k1 shows what a perfect lens shows at
+// `perfect` (in focal lengths from the optical axis), inverted: the point a
+// perfect lens would show for what this lens shows at `distorted`.
+cv::Point2d undistorted(cv::Point2d distorted, double k1)
+{
+    cv::Point2d perfect = distorted;
+    for (int i = 0; i < 8; ++i)
+        perfect = distorted / (1 + k1 * perfect.dot(perfect));
+    return perfect;
 }
 
 // A table with things on it: grey noise, lines, rings without crosses and
@@ -187,19 +218,39 @@ QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Sho
     const QRectF frame = layout.share.adjusted(-beyond, -beyond, beyond, beyond);
     const QPointF centre = layout.share.center();
     // The frame's corners in the photo give its size and where it starts.
-    std::vector<cv::Point2f> pagePoints, photoPoints;
+    std::vector<cv::Point2f> pageMm, photoPoints;
     for (const QPointF &corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
-        pagePoints.emplace_back(corner.x() * pageDotsPerMm, corner.y() * pageDotsPerMm);
+        pageMm.emplace_back(corner.x() - centre.x(), corner.y() - centre.y());
         photoPoints.emplace_back(seen({corner.x() - centre.x(), corner.y() - centre.y()}, shot, dotsPerMm));
     }
     const cv::Rect bounds = cv::boundingRect(photoPoints);
     for (cv::Point2f &point : photoPoints)
         point -= cv::Point2f(bounds.tl());
-    const cv::Mat pageToPhoto = cv::getPerspectiveTransform(pagePoints, photoPoints);
+    // Each photo pixel looks at a point of the page: back through the lens's
+    // distortion, the camera's pose and the sheet's curl. The optical axis
+    // passes through the share's centre, a focal length CameraMm away.
+    cv::Mat seenToPage;
+    cv::invert(cv::getPerspectiveTransform(pageMm, photoPoints), seenToPage);
+    const double focal = dotsPerMm * CameraMm;
+    cv::Mat mapX(bounds.size(), CV_32F), mapY(bounds.size(), CV_32F);
+    for (int v = 0; v < bounds.height; ++v)
+        for (int u = 0; u < bounds.width; ++u) {
+            const cv::Point2d seenAt = undistorted(cv::Point2d(u + bounds.x, v + bounds.y) / focal, shot.k1) * focal - cv::Point2d(bounds.tl());
+            const cv::Vec3d flat = cv::Matx33d(seenToPage) * cv::Vec3d(seenAt.x, seenAt.y, 1);
+            const cv::Point2d mm = uncurled({flat[0] / flat[2], flat[1] / flat[2]}, shot.curlMm);
+            mapX.at<float>(v, u) = float((mm.x + centre.x()) * pageDotsPerMm);
+            mapY.at<float>(v, u) = float((mm.y + centre.y()) * pageDotsPerMm);
+        }
     cv::Mat photo = shot.clutter ? clutteredTable(bounds.size()) : cv::Mat(bounds.size(), CV_8UC1, cv::Scalar(128));
-    cv::warpPerspective(page, photo, pageToPhoto, bounds.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    cv::remap(page, photo, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     if (shot.blurPixels > 0)
         cv::GaussianBlur(photo, photo, cv::Size(), shot.blurPixels * shot.photoPixels);
+    if (shot.discPixels > 0) {
+        const int radius = int(std::ceil(shot.discPixels * shot.photoPixels));
+        cv::Mat disc = cv::Mat::zeros(2 * radius + 1, 2 * radius + 1, CV_32F);
+        cv::circle(disc, cv::Point(radius, radius), radius, cv::Scalar(1), cv::FILLED);
+        cv::filter2D(photo, photo, -1, disc / cv::sum(disc)[0]);
+    }
     if (shot.gradient) {
         cv::Mat light(photo.size(), CV_32F);
         for (int y = 0; y < light.rows; ++y)
@@ -312,6 +363,26 @@ void TestScan::photoReadsBackThePrintedShare_data()
     QTest::newRow("share 2 scanned at 300 dpi, its black grown") << Scanned << shot;
     shot.photoPixels = DefaultPixelMm * FineDpi / MmPerInch; // some 21 megapixels
     QTest::newRow("share 2 scanned at 600 dpi, its black grown") << FineScanned << shot;
+    // A film that curls on a desk, a phone's lens that bends straight lines,
+    // a lens out of focus: within what scan promises to read.
+    const auto with = [](auto set) {
+        Shot shot;
+        set(shot);
+        return shot;
+    };
+    QTest::newRow("share 2 curled 1 mm at the sheet's sides") << Share2 << with([](Shot &s) { s.curlMm = 1; });
+    QTest::newRow("share 2 curled 3 mm") << Share2 << with([](Shot &s) { s.curlMm = 3; });
+    QTest::newRow("key share curled 3 mm, turned 90°") << Key << with([](Shot &s) { s.curlMm = 3; s.turnDegrees = 90; });
+    QTest::newRow("share 2 through a barrel lens, k1 -0.08") << Share2 << with([](Shot &s) { s.k1 = -0.08; });
+    QTest::newRow("share 2 through a pincushion lens, k1 +0.04") << Share2 << with([](Shot &s) { s.k1 = 0.04; });
+    QTest::newRow("share 2 defocused: a disc of 0.39 pixel") << Share2 << with([](Shot &s) { s.discPixels = 0.39; });
+    // Beyond what scan promises: read, but any block it may have wrong it says it could not be sure of.
+    QTest::newRow("share 2 through a barrel lens, k1 -0.2") << Share2 << with([](Shot &s) { s.k1 = -0.2; });
+    QTest::newRow("share 2 through a pincushion lens, k1 +0.15") << Share2 << with([](Shot &s) { s.k1 = 0.15; });
+    QTest::newRow("share 2 curled 5 mm") << Share2 << with([](Shot &s) { s.curlMm = 5; });
+    QTest::newRow("key share: curled, bent, tilted, turned") << Key << with([](Shot &s) {
+        s.curlMm = 2; s.k1 = -0.05; s.tiltDegrees = 15; s.turnDegrees = 33; s.photoPixels = 3.4; s.noise = 6; s.jpegQuality = 60;
+    });
 }
 
 void TestScan::photoReadsBackThePrintedShare()
@@ -322,8 +393,10 @@ void TestScan::photoReadsBackThePrintedShare()
     const QString photo = photoOf(page, shot);
     const QString printed = path(keyPage ? "key.png" : "share2.png");
     const QString other = path(keyPage ? "share2.png" : "key.png");
-    const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force"});
+    const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force",
+                                              "--allow-broken", QString::number(100 * MostWrongBlocks)});
     QVERIFY2(run.status == 0, qPrintable(run.err));
+    const int broken = QRegularExpression("read \\d+ blocks, (\\d+) broken").match(run.out).captured(1).toInt();
     qInfo("%s", qPrintable(run.out.trimmed()));
     QCOMPARE(run.out.contains("mirrored"), shot.mirrored);
     QVERIFY(!run.out.contains("differ")); // a key's page and a share 2's are told apart
@@ -342,7 +415,9 @@ void TestScan::photoReadsBackThePrintedShare()
             }
     const int blocks = wrongBlocks.width() * wrongBlocks.height();
     qInfo("%d of %d blocks read wrong (%.2f %%)", wrong, blocks, 100.0 * wrong / blocks);
-    QVERIFY(wrong <= MostWrongBlocks * blocks);
+    // No block is read wrong but that scan says it could not be sure of.
+    QVERIFY2(wrong <= broken, qPrintable(QStringLiteral("%1 blocks wrong, %2 said broken").arg(wrong).arg(broken)));
+    QCOMPARE(run.err.contains("guessed"), broken > 0);
 
     const MonoRaster secret = monoOf(path("read-secret.png"));
     const MonoRaster revealed = monoOf(path("secret.png"));
@@ -382,6 +457,17 @@ void TestScan::unreadablePhotoWritesNothing_data()
                 cv::Size(int(layout.share.width() / 2 * third * PageDotsPerMm), int(layout.share.height() / 2 * third * PageDotsPerMm)), 0, 0,
                 360, cv::Scalar(255), cv::FILLED);
     QTest::newRow("glare over a third of the share") << takePhoto(glare, PageDotsPerMm, Shot(), "glare") << "broken, more than 10 %";
+    // A lamp's glare clips the share's top right corner: its blocks cannot
+    // be told, and the secret is written only where --allow-broken says so.
+    cv::Mat cornerGlare = printedPage(Share2);
+    const QPointF corner = layout.share.topRight() * PageDotsPerMm;
+    cv::circle(cornerGlare, cv::Point(int(corner.x()), int(corner.y())), int(8 * PageDotsPerMm), cv::Scalar(255), cv::FILLED);
+    QTest::newRow("glare clipping a corner") << takePhoto(cornerGlare, PageDotsPerMm, Shot(), "corner-glare")
+                                             << "could not be read for sure, most of them in the top right of the share; nothing was written";
+    Shot bent;
+    bent.k1 = -0.25; // 4 % barrel at the share's corners, three times a phone's
+    QTest::newRow("a lens that bends far more than a phone's") << takePhoto(printedPage(Share2), PageDotsPerMm, bent, "bent")
+                                                               << "does not lie flat, or the lens bends it, more than can be followed";
     // A film whose border, which a key and its shares 2 have alike, differs
     // from the key's in a quarter of its pixels is of another key: a quarter
     // of the border's blocks turned to their other diagonal, every block still whole.

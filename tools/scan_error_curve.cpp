@@ -71,8 +71,8 @@ double brokenShare(const cv::Mat &page, const SheetLayout &layout, const MonoRas
     }
     try {
         const Homography shareToPhoto = placement(sheetTargets(layout), pickTargets(findTargets(photo), layout), Orientations[0]);
-        const MonoRaster read = darkPixels(pixelContrast(photo, shareToPhoto, cv::Rect(0, 0, key.width(), key.height())));
-        return double(brokenBlockCount(read)) / (key.width() / 2 * (key.height() / 2));
+        const BlockRead read = readBlocks(pixelContrast(photo, followFilm(photo, shareToPhoto, key), cv::Rect(0, 0, key.width(), key.height())));
+        return double(read.broken) / (key.width() / 2 * (key.height() / 2));
     } catch (const std::exception &) {
         return 1;
     }

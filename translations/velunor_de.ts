@@ -776,6 +776,10 @@ Unterbefehle (jeder hat --help):
         <source>DX,DY</source>
         <translation>DX,DY</translation>
     </message>
+    <message>
+        <source>PERCENT</source>
+        <translation>PROZENT</translation>
+    </message>
 </context>
 <context>
     <name>placement</name>
@@ -1034,16 +1038,56 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>scan</name>
     <message>
-        <source>the share in it is not of the pair of the other share: in no orientation does its border, which both shares of a pair have alike, match (%1 % of it differs at best)</source>
-        <translation>die Folie darin gehört nicht zum selben Paar wie die andere Folie: Ihr Rand, der bei beiden Folien eines Paars gleich ist, passt in keiner Lage (bestenfalls weichen %1 % davon ab)</translation>
-    </message>
-    <message>
         <source>a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: photograph the page closer or scan it finer</source>
         <translation>ein Folienpixel ist darin nur %1 Fotopixel breit, nötig sind mindestens %2: Fotografieren Sie die Seite näher oder scannen Sie sie feiner</translation>
     </message>
     <message>
-        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred, too coarse or too unevenly lit to read</source>
-        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf, zu grob aufgelöst oder zu ungleichmäßig beleuchtet</translation>
+        <source>the share in it is not of the pair of the other share: its border, which both shares of a pair have alike, differs all along (%1 % of it)</source>
+        <translation>die Folie darin gehört nicht zum selben Paar wie die andere Folie: Ihr Rand, der bei beiden Folien eines Paars gleich ist, weicht überall ab (%1 % davon)</translation>
+    </message>
+    <message>
+        <source>the film in it does not lie flat, or the lens bends it, more than can be followed: %1 % of the share&apos;s border, which both shares of a pair have alike, still differs. Lay the film flat, under a glass plate, or step back and zoom in</source>
+        <translation>die Folie darin liegt nicht flach, oder das Objektiv verzerrt sie stärker, als sich ausgleichen lässt: %1 % ihres Rands, der bei beiden Folien eines Paars gleich ist, weichen noch ab. Legen Sie die Folie flach hin, unter eine Glasplatte, oder gehen Sie weiter weg und zoomen Sie heran</translation>
+    </message>
+    <message>
+        <source>the top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>the top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>the top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>the left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>the middle</source>
+        <translation>in der Mitte</translation>
+    </message>
+    <message>
+        <source>the right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>the bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>the bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>the bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred, too coarse or too unevenly lit to read, most of all in %3</source>
+        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf, zu grob aufgelöst oder zu ungleichmäßig beleuchtet, am meisten %3</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1179,24 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>The photo shows the share that %1 holds: the two hide nothing together, and %2 is blank.</source>
         <translation>Das Foto zeigt die Folie, die %1 enthält: Zusammen verbergen die beiden nichts, und %2 ist leer.</translation>
+    </message>
+    <message>
+        <source>Writes the secret even where up to PERCENT of the share&apos;s blocks are broken, their secret pixels guessed (default 0: none).</source>
+        <translation>Schreibt das Geheimnis auch dann, wenn bis zu PROZENT der Blöcke der Folie unlesbar sind; deren Pixel im Geheimnis werden geraten (Vorgabe 0: keine).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share; nothing was written. Take the photo again, sharp, without glare or shadow, or let --allow-broken %3 guess their secret pixels</source>
+        <translation>
+            <numerusform>%n Block der Folie, %1 %, ist nicht sicher lesbar, %2 auf der Folie; nichts wurde geschrieben. Fotografieren Sie noch einmal, scharf, ohne Spiegelung und Schatten, oder lassen Sie mit --allow-broken %3 seine Pixel im Geheimnis raten</numerusform>
+            <numerusform>%n Blöcke der Folie, %1 %, sind nicht sicher lesbar, die meisten %2 auf der Folie; nichts wurde geschrieben. Fotografieren Sie noch einmal, scharf, ohne Spiegelung und Schatten, oder lassen Sie mit --allow-broken %3 ihre Pixel im Geheimnis raten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n secret pixel(s) are guessed, most of them in %1 of the secret: their blocks could not be read for sure</source>
+        <translation>
+            <numerusform>%n Pixel des Geheimnisses ist geraten, %1: Sein Block war nicht sicher lesbar</numerusform>
+            <numerusform>%n Pixel des Geheimnisses sind geraten, die meisten %1: Ihre Blöcke waren nicht sicher lesbar</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "filmwarp.h"
+
+#include "monoraster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int CellPixels = 40;       // 20 × 20 blocks: enough for a clear peak, small against a curl
+constexpr double ReachPixels = 3;    // the farthest shift looked for
+constexpr double CoarseStep = 0.5;
+constexpr double FineStep = 0.125;
+constexpr double WeakestPeak = 0.3;  // of the median cell's peak; below, a cell's own shift is not trusted
+
+cv::Point2d mapped(const Homography &h, cv::Point2d at)
+{
+    const cv::Vec3d p = h * cv::Vec3d(at.x, at.y, 1);
+    return {p[0] / p[2], p[1] / p[2]};
+}
+
+// The photo's light at a point, bilinear, its pixels' centres at whole
+// coordinates as OpenCV has them; the nearest edge's outside it.
+double lightAt(const cv::Mat &grey, cv::Point2d at)
+{
+    const double x = std::clamp(at.x, 0.0, grey.cols - 1.001);
+    const double y = std::clamp(at.y, 0.0, grey.rows - 1.001);
+    const int x0 = int(x), y0 = int(y);
+    const double fx = x - x0, fy = y - y0;
+    const uchar *top = grey.ptr<uchar>(y0), *bottom = grey.ptr<uchar>(y0 + 1);
+    return (top[x0] * (1 - fx) + top[x0 + 1] * fx) * (1 - fy) + (bottom[x0] * (1 - fx) + bottom[x0 + 1] * fx) * fy;
+}
+
+// How well the blocks of a cell, read with the share shifted, agree with
+// the other share's: each block's diagonal contrast, signed by the other's
+// pattern there, summed; its size, whether the secret there is mostly white
+// or mostly black.
+double agreement(const cv::Mat &grey, const Homography &h, const MonoRaster &other, const cv::Rect &cell, cv::Point2d shift)
+{
+    double sum = 0;
+    for (int y = cell.y; y + 1 < cell.br().y; y += 2)
+        for (int x = cell.x; x + 1 < cell.br().x; x += 2) {
+            const auto light = [&](int dx, int dy) { return lightAt(grey, mapped(h, cv::Point2d(x + dx + 0.5, y + dy + 0.5) + shift)); };
+            const double diagonal = light(1, 0) + light(0, 1) - light(0, 0) - light(1, 1); // large where (0, 0) and (1, 1) are black
+            sum += other.isBlack(x, y) ? diagonal : -diagonal;
+        }
+    return std::abs(sum);
+}
+
+struct Peak
+{
+    cv::Point2d shift;
+    double agreement = -1;
+};
+
+Peak bestShift(const cv::Mat &grey, const Homography &h, const MonoRaster &other, const cv::Rect &cell, cv::Point2d around, double reach, double step)
+{
+    Peak best;
+    for (double dy = -reach; dy <= reach + 1e-9; dy += step)
+        for (double dx = -reach; dx <= reach + 1e-9; dx += step) {
+            const cv::Point2d shift = around + cv::Point2d(dx, dy);
+            const double a = agreement(grey, h, other, cell, shift);
+            if (a > best.agreement)
+                best = {shift, a};
+        }
+    return best;
+}
+
+} // namespace
+
+double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other)
+{
+    const int right = std::max(0, other.width() - CellPixels), bottom = std::max(0, other.height() - CellPixels);
+    double fit = 0;
+    for (const cv::Point corner : {cv::Point(0, 0), cv::Point(right, 0), cv::Point(right, bottom), cv::Point(0, bottom)}) {
+        const cv::Rect cell = cv::Rect(corner, cv::Size(CellPixels, CellPixels)) & cv::Rect(0, 0, other.width(), other.height());
+        fit += bestShift(grey, shareToPhoto, other, cell, {}, ReachPixels, CoarseStep).agreement;
+    }
+    return fit;
+}
+
+cv::Point2d FilmWarp::toPhoto(cv::Point2d share) const
+{
+    if (shifts.empty())
+        return mapped(shareToPhoto, share);
+    // Between the cells' centres, bilinear; beyond the outer ones, theirs.
+    const double cx = std::clamp(share.x / cellPixels - 0.5, 0.0, shifts.cols - 1.0);
+    const double cy = std::clamp(share.y / cellPixels - 0.5, 0.0, shifts.rows - 1.0);
+    const int x0 = std::min(int(cx), shifts.cols - 1), y0 = std::min(int(cy), shifts.rows - 1);
+    const int x1 = std::min(x0 + 1, shifts.cols - 1), y1 = std::min(y0 + 1, shifts.rows - 1);
+    const double fx = cx - x0, fy = cy - y0;
+    const auto at = [&](int x, int y) { return cv::Point2d(shifts.at<cv::Vec2d>(y, x)); };
+    const cv::Point2d shift = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+    return mapped(shareToPhoto, share + shift);
+}
+
+FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other)
+{
+    FilmWarp warp{shareToPhoto, cv::Mat(), CellPixels};
+    const int columns = (other.width() + CellPixels - 1) / CellPixels;
+    const int rows = (other.height() + CellPixels - 1) / CellPixels;
+    std::vector<Peak> peaks;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const cv::Rect cell = cv::Rect(column * CellPixels, row * CellPixels, CellPixels, CellPixels) & cv::Rect(0, 0, other.width(), other.height());
+            const Peak coarse = bestShift(grey, shareToPhoto, other, cell, {}, ReachPixels, CoarseStep);
+            peaks.push_back(bestShift(grey, shareToPhoto, other, cell, coarse.shift, CoarseStep, FineStep));
+        }
+    std::vector<double> strengths;
+    for (const Peak &peak : peaks)
+        strengths.push_back(peak.agreement);
+    std::nth_element(strengths.begin(), strengths.begin() + strengths.size() / 2, strengths.end());
+    const double weakest = WeakestPeak * strengths[strengths.size() / 2];
+    warp.shifts.create(rows, columns, CV_64FC2);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            // A weak cell takes the median of its trusted neighbours' shifts, or none.
+            cv::Point2d shift = peaks[row * columns + column].shift;
+            if (peaks[row * columns + column].agreement < weakest) {
+                std::vector<double> xs, ys;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int r = row + dy, c = column + dx;
+                        if (r >= 0 && r < rows && c >= 0 && c < columns && peaks[r * columns + c].agreement >= weakest) {
+                            xs.push_back(peaks[r * columns + c].shift.x);
+                            ys.push_back(peaks[r * columns + c].shift.y);
+                        }
+                    }
+                shift = {};
+                if (!xs.empty()) {
+                    std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+                    std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
+                    shift = {xs[xs.size() / 2], ys[ys.size() / 2]};
+                }
+            }
+            warp.shifts.at<cv::Vec2d>(row, column) = cv::Vec2d(shift.x, shift.y);
+        }
+    return warp;
+}
