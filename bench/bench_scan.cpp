@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning a 12-megapixel JPEG photo of a key share's page, decode
 // included, against decoding that photo alone: the scan must cost at most
-// three decodes. The photo is made once: the real page drawn as print
-// draws it, turned a little on a wooden table and filling most of a
-// 4000 × 3000 frame, stored as a camera stores it.
+// four decodes, one of them following the film where it bends. The photo
+// is made once: the real page drawn as print draws it, turned a little on
+// a wooden table and filling most of a 4000 × 3000 frame, stored as a
+// camera stores it.
 // The ratio is BM_ScanPhoto's time over BM_DecodePhoto's.
 // Run:   build/bench/velunor_bench --benchmark_filter=Photo --benchmark_repetitions=5
 #include "keygenerator.h"

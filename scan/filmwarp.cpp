@@ -11,8 +11,6 @@ namespace {
 
 constexpr int CellPixels = 40;       // 20 × 20 blocks: enough for a clear peak, small against a curl
 constexpr double ReachPixels = 3;    // the farthest shift looked for
-constexpr double CoarseStep = 0.5;
-constexpr double FineStep = 0.125;
 constexpr double WeakestPeak = 0.3;  // of the median cell's peak; below, a cell's own shift is not trusted
 
 cv::Point2d mapped(const Homography &h, cv::Point2d at)
@@ -33,18 +31,43 @@ double lightAt(const cv::Mat &grey, cv::Point2d at)
     return (top[x0] * (1 - fx) + top[x0 + 1] * fx) * (1 - fy) + (bottom[x0] * (1 - fx) + bottom[x0 + 1] * fx) * fy;
 }
 
+// A cell's pixel centres in the photo, and how the photo moves there as the
+// share shifts: near enough the same for every pixel of a cell, so that a
+// shifted pixel lies at its centre plus the shift so mapped.
+struct CellInPhoto
+{
+    cv::Rect cell;
+    std::vector<cv::Point2d> centres; // row by row
+    cv::Matx22d perSharePixel;
+};
+
+CellInPhoto cellInPhoto(const Homography &h, const cv::Rect &cell)
+{
+    CellInPhoto seen{cell, {}, {}};
+    for (int y = cell.y; y < cell.br().y; ++y)
+        for (int x = cell.x; x < cell.br().x; ++x)
+            seen.centres.push_back(mapped(h, cv::Point2d(x + 0.5, y + 0.5)));
+    const cv::Point2d middle(cell.x + cell.width / 2.0, cell.y + cell.height / 2.0);
+    const cv::Point2d at = mapped(h, middle);
+    const cv::Point2d across = mapped(h, middle + cv::Point2d(1, 0)) - at, down = mapped(h, middle + cv::Point2d(0, 1)) - at;
+    seen.perSharePixel = cv::Matx22d(across.x, down.x, across.y, down.y);
+    return seen;
+}
+
 // How well the blocks of a cell, read with the share shifted, agree with
 // the other share's: each block's diagonal contrast, signed by the other's
 // pattern there, summed; its size, whether the secret there is mostly white
-// or mostly black.
-double agreement(const cv::Mat &grey, const Homography &h, const MonoRaster &other, const cv::Rect &cell, cv::Point2d shift)
+// or mostly black. Every `stride`-th block across and down is read.
+double agreement(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, cv::Point2d shift, int stride)
 {
+    const cv::Point2d moved = seen.perSharePixel * cv::Vec2d(shift.x, shift.y);
+    const int width = seen.cell.width;
     double sum = 0;
-    for (int y = cell.y; y + 1 < cell.br().y; y += 2)
-        for (int x = cell.x; x + 1 < cell.br().x; x += 2) {
-            const auto light = [&](int dx, int dy) { return lightAt(grey, mapped(h, cv::Point2d(x + dx + 0.5, y + dy + 0.5) + shift)); };
+    for (int y = 0; y + 1 < seen.cell.height; y += 2 * stride)
+        for (int x = 0; x + 1 < width; x += 2 * stride) {
+            const auto light = [&](int dx, int dy) { return lightAt(grey, seen.centres[std::size_t((y + dy) * width + x + dx)] + moved); };
             const double diagonal = light(1, 0) + light(0, 1) - light(0, 0) - light(1, 1); // large where (0, 0) and (1, 1) are black
-            sum += other.isBlack(x, y) ? diagonal : -diagonal;
+            sum += other.isBlack(seen.cell.x + x, seen.cell.y + y) ? diagonal : -diagonal;
         }
     return std::abs(sum);
 }
@@ -55,17 +78,29 @@ struct Peak
     double agreement = -1;
 };
 
-Peak bestShift(const cv::Mat &grey, const Homography &h, const MonoRaster &other, const cv::Rect &cell, cv::Point2d around, double reach, double step)
+Peak bestShift(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, cv::Point2d around, double reach, double step,
+               int stride = 1)
 {
     Peak best;
     for (double dy = -reach; dy <= reach + 1e-9; dy += step)
         for (double dx = -reach; dx <= reach + 1e-9; dx += step) {
             const cv::Point2d shift = around + cv::Point2d(dx, dy);
-            const double a = agreement(grey, h, other, cell, shift);
+            const double a = agreement(grey, seen, other, shift, stride);
             if (a > best.agreement)
                 best = {shift, a};
         }
     return best;
+}
+
+// The shift at which a cell agrees best, found coarse to fine: a peak is
+// about a share pixel wide, so that half pixels apart never miss it, and a
+// quarter of the blocks show where it lies to an eighth of a pixel.
+Peak bestShift(const cv::Mat &grey, const Homography &h, const MonoRaster &other, const cv::Rect &cell)
+{
+    const CellInPhoto seen = cellInPhoto(h, cell);
+    Peak peak = bestShift(grey, seen, other, {}, ReachPixels, 0.5, 2);
+    peak = bestShift(grey, seen, other, peak.shift, 0.75, 0.25, 2);
+    return bestShift(grey, seen, other, peak.shift, 0.125, 0.125);
 }
 
 } // namespace
@@ -76,7 +111,7 @@ double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const M
     double fit = 0;
     for (const cv::Point corner : {cv::Point(0, 0), cv::Point(right, 0), cv::Point(right, bottom), cv::Point(0, bottom)}) {
         const cv::Rect cell = cv::Rect(corner, cv::Size(CellPixels, CellPixels)) & cv::Rect(0, 0, other.width(), other.height());
-        fit += bestShift(grey, shareToPhoto, other, cell, {}, ReachPixels, CoarseStep).agreement;
+        fit += bestShift(grey, cellInPhoto(shareToPhoto, cell), other, {}, ReachPixels, 0.5, 2).agreement;
     }
     return fit;
 }
@@ -105,8 +140,7 @@ FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const M
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const cv::Rect cell = cv::Rect(column * CellPixels, row * CellPixels, CellPixels, CellPixels) & cv::Rect(0, 0, other.width(), other.height());
-            const Peak coarse = bestShift(grey, shareToPhoto, other, cell, {}, ReachPixels, CoarseStep);
-            peaks.push_back(bestShift(grey, shareToPhoto, other, cell, coarse.shift, CoarseStep, FineStep));
+            peaks.push_back(bestShift(grey, shareToPhoto, other, cell));
         }
     std::vector<double> strengths;
     for (const Peak &peak : peaks)

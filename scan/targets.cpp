@@ -19,6 +19,8 @@ constexpr double InkBelowMean = 6;
 // out of it, and narrow enough to follow uneven light.
 constexpr double MeanWindowFraction = 1.0 / 40;
 constexpr int SmallestMeanWindow = 15;
+// The disc that fills in thin lines: this share of the mean's window.
+constexpr int ThinLineWindowShare = 4;
 // A quarter of a target's ring smaller than this is no hole: photo noise.
 constexpr double SmallestHolePixels = 12;
 // How unlike the four quarters may be: the page tilted up to 30° and the
@@ -66,13 +68,31 @@ bool targetOf(const std::vector<Hole> &holes, double outlineArea, FoundTarget &t
     return true;
 }
 
-} // namespace
-
-std::vector<FoundTarget> findTargets(const cv::Mat &grey)
+// Ink: what is InkBelowMean darker than the mean light around it.
+cv::Mat darkerThanAround(const cv::Mat &smooth)
 {
-    cv::Mat smooth, ink;
-    cv::GaussianBlur(grey, smooth, cv::Size(), Smoothing);
-    cv::adaptiveThreshold(smooth, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, meanWindow(grey), InkBelowMean);
+    cv::Mat ink;
+    cv::adaptiveThreshold(smooth, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, meanWindow(smooth), InkBelowMean);
+    return ink;
+}
+
+// Thin dark lines: what a closing with a disc a few times a line's width
+// fills in by more than InkBelowMean, whatever lies around them; closed
+// again over a pixel's gap, where a faint line crosses a dark check.
+cv::Mat thinLines(const cv::Mat &smooth)
+{
+    const int side = std::max(5, meanWindow(smooth) / ThinLineWindowShare) | 1;
+    cv::Mat filledIn, ink;
+    cv::morphologyEx(smooth, filledIn, cv::MORPH_BLACKHAT, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
+    cv::threshold(filledIn, ink, InkBelowMean, 255, cv::THRESH_BINARY);
+    cv::morphologyEx(ink, ink, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    return ink;
+}
+
+// The targets among the outlines of the ink: those with four holes that
+// make one.
+std::vector<FoundTarget> targetsIn(const cv::Mat &ink)
+{
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Vec4i> hierarchy; // next, previous, first child, parent
     cv::findContours(ink, contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
@@ -90,5 +110,23 @@ std::vector<FoundTarget> findTargets(const cv::Mat &grey)
         if (holes.size() == 4 && targetOf(holes, cv::contourArea(contours[outline]), target))
             found.push_back(target);
     }
+    return found;
+}
+
+} // namespace
+
+std::vector<FoundTarget> findTargets(const cv::Mat &grey)
+{
+    cv::Mat smooth;
+    cv::GaussianBlur(grey, smooth, cv::Size(), Smoothing);
+    std::vector<FoundTarget> found = targetsIn(darkerThanAround(smooth));
+    if (found.size() >= 4)
+        return found;
+    // Under a clear film lies whatever the table has, such as a tablecloth's
+    // checks, darker than the mean at every edge. There a target's lines are
+    // still the thin ones: what a closing fills in.
+    for (const FoundTarget &target : targetsIn(thinLines(smooth)))
+        if (std::none_of(found.begin(), found.end(), [&](const FoundTarget &known) { return cv::norm(known.centre - target.centre) < known.radius; }))
+            found.push_back(target);
     return found;
 }

@@ -14,5 +14,7 @@ struct FoundTarget
 
 // Every such shape in the grey photo, in any order. A target lies on the
 // page at any angle and tilt, so that only what survives that is asked of
-// it: four holes, about alike, around one point.
+// it: four holes, about alike, around one point. Its lines are ink darker
+// than the light around them or, where fewer than four targets show so, as
+// on a film over a checked tablecloth, thin dark lines.
 std::vector<FoundTarget> findTargets(const cv::Mat &grey);

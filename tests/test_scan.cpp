@@ -62,6 +62,7 @@ struct Shot
     int jpegQuality = 0;    // 0: stored as PNG
     bool gradient = false;  // the light falls to half from one corner to the opposite
     bool clutter = false;   // the page lies on a cluttered table
+    enum Under { Paper, Gingham } under = Paper; // printed on paper, or on clear film lying on a tablecloth
 };
 
 // Where the page's point, in millimetres from the share's centre, lies in
@@ -128,6 +129,23 @@ cv::Mat clutteredTable(cv::Size size)
         }
     }
     return table;
+}
+
+// What lies under a clear film, seen from `dotsPerMm` photo pixels a
+// millimetre: a gingham tablecloth of 12 mm checks, its stripes mid-grey
+// and their crossings dark.
+cv::Mat underTheFilm(cv::Size size, double dotsPerMm)
+{
+    cv::Mat surface(size, CV_8UC1);
+    cv::RNG random(5);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const double xMm = x / dotsPerMm, yMm = y / dotsPerMm;
+            const bool across = std::fmod(yMm + 100, 12) < 6, down = std::fmod(xMm + 100, 12) < 6;
+            const double light = across && down ? 70 : across || down ? 150 : 230;
+            surface.at<uchar>(y, x) = cv::saturate_cast<uchar>(light + random.gaussian(4));
+        }
+    return surface;
 }
 
 // Saves the photo again, its file stating `dpi`, in the format it has.
@@ -242,7 +260,14 @@ QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Sho
             mapY.at<float>(v, u) = float((mm.y + centre.y()) * pageDotsPerMm);
         }
     cv::Mat photo = shot.clutter ? clutteredTable(bounds.size()) : cv::Mat(bounds.size(), CV_8UC1, cv::Scalar(128));
-    cv::remap(page, photo, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    if (shot.under == Shot::Paper) {
+        cv::remap(page, photo, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    } else {
+        // Clear film lets through what lies under it where it has no toner.
+        cv::Mat film;
+        cv::remap(page, film, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(255));
+        cv::multiply(underTheFilm(bounds.size(), dotsPerMm), film, photo, 1.0 / 255);
+    }
     if (shot.blurPixels > 0)
         cv::GaussianBlur(photo, photo, cv::Size(), shot.blurPixels * shot.photoPixels);
     if (shot.discPixels > 0) {
@@ -376,6 +401,7 @@ void TestScan::photoReadsBackThePrintedShare_data()
     QTest::newRow("share 2 through a barrel lens, k1 -0.08") << Share2 << with([](Shot &s) { s.k1 = -0.08; });
     QTest::newRow("share 2 through a pincushion lens, k1 +0.04") << Share2 << with([](Shot &s) { s.k1 = 0.04; });
     QTest::newRow("share 2 defocused: a disc of 0.39 pixel") << Share2 << with([](Shot &s) { s.discPixels = 0.39; });
+    QTest::newRow("share 2's film on a gingham tablecloth") << Share2 << with([](Shot &s) { s.under = Shot::Gingham; });
     // Beyond what scan promises: read, but any block it may have wrong it says it could not be sure of.
     QTest::newRow("share 2 through a barrel lens, k1 -0.2") << Share2 << with([](Shot &s) { s.k1 = -0.2; });
     QTest::newRow("share 2 through a pincushion lens, k1 +0.15") << Share2 << with([](Shot &s) { s.k1 = 0.15; });
