@@ -157,7 +157,11 @@ int scanCommand(const QStringList &arguments)
     const Photo photo = readPhoto(photoFile);
     ScanResult result;
     try {
-        result = scanShare(photo.grey, other.pixels, layout);
+        // The film wanted is the other one of the pair: share 2's for a key, the key's for a share 2.
+        const std::optional<SheetRole> printedAs = other.kind == ShareKind::Key      ? std::optional(SheetRole::Overlay)
+                                                 : other.kind == ShareKind::Share2 ? std::optional(SheetRole::Base)
+                                                                                   : std::nullopt;
+        result = scanShare(photo.grey, other.pixels, layout, printedAs);
     } catch (const ScanError &error) {
         throw FileError(photoFile, QString::fromUtf8(error.what()));
     }

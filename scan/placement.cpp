@@ -27,6 +27,9 @@ const double MostRadiusError = std::log(1.5);
 // Only this many targets found are tried four at a time: a cluttered
 // background seldom gives more, and 4 of 24 are some ten thousand.
 constexpr std::size_t MostCandidates = 24;
+// Of the fours that lie as a sheet's, only the best are placed: a page
+// holds two films, and a cluttered table may add a few more.
+constexpr std::size_t MostQuads = 6;
 
 // The four points clockwise on the screen (y down) around their centre.
 Quad clockwise(Quad points)
@@ -82,13 +85,11 @@ Quad sheetTargets(const SheetLayout &layout)
     return targets;
 }
 
-Quad pickTargets(const std::vector<FoundTarget> &found, const SheetLayout &layout)
+std::vector<Quad> targetQuads(const std::vector<FoundTarget> &found, const SheetLayout &layout)
 {
     const Quad sheet = sheetTargets(layout);
     const std::size_t count = std::min(found.size(), MostCandidates);
-    double fewest = MostRadiusError;
-    Quad best;
-    bool any = false;
+    std::vector<std::pair<double, Quad>> fitting;
     for (std::size_t a = 0; a < count; ++a)
         for (std::size_t b = a + 1; b < count; ++b)
             for (std::size_t c = b + 1; c < count; ++c)
@@ -101,16 +102,17 @@ Quad pickTargets(const std::vector<FoundTarget> &found, const SheetLayout &layou
                             if (target.centre == photo[i])
                                 radii[i] = target.radius;
                     const double error = radiusError(sheet, photo, radii, layout.pixelMm);
-                    if (error < fewest) {
-                        fewest = error;
-                        best = photo;
-                        any = true;
-                    }
+                    if (error < MostRadiusError)
+                        fitting.emplace_back(error, photo);
                 }
-    if (!any)
+    if (fitting.empty())
         throw ScanError(QCoreApplication::translate("placement", "its four registration targets cannot be found (%n shape(s) like one found)",
                                                     nullptr, int(found.size())));
-    return best;
+    std::sort(fitting.begin(), fitting.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Quad> quads;
+    for (std::size_t i = 0; i < std::min(fitting.size(), MostQuads); ++i)
+        quads.push_back(fitting[i].second);
+    return quads;
 }
 
 Homography placement(const Quad &sheet, const Quad &photo, Orientation orientation)

@@ -30,9 +30,10 @@ extern const std::array<Orientation, 8> Orientations;
 // from the top left.
 Quad sheetTargets(const SheetLayout &layout);
 
-// The four targets found that lie and measure as a sheet's do, clockwise
-// in the photo. Throws ScanError when no four do.
-Quad pickTargets(const std::vector<FoundTarget> &found, const SheetLayout &layout);
+// The fours of the targets found that lie and measure as a sheet's do,
+// each clockwise in the photo, the best first: a photo of a page with two
+// films shows two such. Throws ScanError when no four do.
+std::vector<Quad> targetQuads(const std::vector<FoundTarget> &found, const SheetLayout &layout);
 
 // The homography from share pixels to the photo that maps the sheet's
 // targets on the photo's in the orientation.

@@ -3,6 +3,7 @@
 
 #include "blocks.h"
 #include "decimals.h"
+#include "pagerole.h"
 #include "scanerror.h"
 #include "shareencoder.h"
 #include "sharesampler.h"
@@ -61,21 +62,42 @@ BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const M
     return {double(wrong) / all, double(wrongStretches) / stretches};
 }
 
-// The placement, of the eight, in which the share agrees with the other best.
-Homography bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRaster &other, const SheetLayout &layout)
+struct Placed
+{
+    Homography shareToPhoto;
+    double fit = -1; // see placementFit
+};
+
+// The placement, of the eight for these targets, in which the share agrees
+// with the other best.
+Placed bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRaster &other, const SheetLayout &layout)
 {
     const Quad sheet = sheetTargets(layout);
-    double bestFit = -1;
-    Homography best;
+    Placed best;
     for (const Orientation orientation : Orientations) {
         const Homography shareToPhoto = placement(sheet, photoTargets, orientation);
         const double fit = placementFit(grey, shareToPhoto, other);
-        if (fit > bestFit) {
-            bestFit = fit;
-            best = shareToPhoto;
-        }
+        if (fit > best.fit)
+            best = {shareToPhoto, fit};
     }
     return best;
+}
+
+// Of the films whose targets the photo shows, the one printed as
+// `printedAs` where one is, and of those the one that agrees with the
+// other share best.
+Homography chosenFilm(const cv::Mat &grey, const std::vector<Quad> &films, const MonoRaster &other, const SheetLayout &layout,
+                      std::optional<SheetRole> printedAs)
+{
+    Placed best, bestAsPrinted;
+    for (const Quad &film : films) {
+        const Placed placed = bestPlacement(grey, film, other, layout);
+        if (placed.fit > best.fit)
+            best = placed;
+        if (printedAs && placed.fit > bestAsPrinted.fit && printedRole(grey, placed.shareToPhoto, layout) == printedAs)
+            bestAsPrinted = placed;
+    }
+    return bestAsPrinted.fit >= 0 ? bestAsPrinted.shareToPhoto : best.shareToPhoto;
 }
 
 // Checks that the border read as the film lies is the other share's. For
@@ -138,11 +160,10 @@ void describeLie(ScanResult &result)
 
 } // namespace
 
-ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout)
+ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout, std::optional<SheetRole> printedAs)
 {
-    const Quad photoTargets = pickTargets(findTargets(grey), layout);
     ScanResult result;
-    result.shareToPhoto = bestPlacement(grey, photoTargets, other, layout);
+    result.shareToPhoto = chosenFilm(grey, targetQuads(findTargets(grey), layout), other, layout, printedAs);
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
         throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "

@@ -6,10 +6,12 @@
 #include "placement.h"
 
 #include <QString>
+#include <optional>
 
 #include <opencv2/core.hpp>
 
 struct SheetLayout;
+enum class SheetRole;
 
 // A share read from a photo of its printed page.
 struct ScanResult
@@ -36,5 +38,8 @@ constexpr double MostBrokenShare = 0.10;
 // so must be the other's. Throws ScanError, naming the cause, when the
 // targets cannot be found, a share pixel is less than two photo pixels
 // wide, the share is of another pair, the film cannot be followed, or more
-// than MostBrokenShare of the blocks are broken.
-ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout);
+// than MostBrokenShare of the blocks are broken. Where the photo shows more
+// than one film, as an uncut page of a pair does, it reads the one printed
+// as `printedAs` where one is, and of those the one that agrees with
+// `other` best.
+ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout, std::optional<SheetRole> printedAs = {});

@@ -178,6 +178,8 @@ private slots:
     void exifOrientationIsApplied();
     void twoShares2ShowWhereTheirSecretsDiffer();
     void aShareWithItselfHidesNothing();
+    void anUncutPageGivesTheOtherFilm_data();
+    void anUncutPageGivesTheOtherFilm();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -185,7 +187,7 @@ private:
     cv::Mat grownScan(int dots = 1, int printDpi = FineDpi, int scanDpi = ScanDpi) const;
     cv::Mat speckedPage() const;
     QString photoOf(const QString &page, const Shot &shot) const;
-    QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const;
+    QString takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name, QRectF frame = QRectF()) const;
 
     QTemporaryDir folder;
     SheetLayout layout;
@@ -198,6 +200,7 @@ void TestScan::initTestCase()
     QCOMPARE(shares({"key", "-o", "key.png"}), 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
     QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(PageDpi), "-o", "uncut.png"}), 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Tee", "-o", "other-share2.png"}), 0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
     for (const int dpi : {FineDpi, FinerDpi})
@@ -228,13 +231,16 @@ cv::Mat TestScan::grownScan(int dots, int printDpi, int scanDpi) const
     return scan;
 }
 
-// The photo of the page taken so, written to `name`; returns its path.
-QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name) const
+// The photo of the page taken so, written to `name`; returns its path. It
+// shows `frame`, in millimetres on the page, or the share and what lies
+// around it.
+QString TestScan::takePhoto(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, const QString &name, QRectF frame) const
 {
     const double dotsPerMm = shot.photoPixels / layout.pixelMm;
     const double beyond = FrameMarginMm + 10;
-    const QRectF frame = layout.share.adjusted(-beyond, -beyond, beyond, beyond);
-    const QPointF centre = layout.share.center();
+    if (frame.isEmpty())
+        frame = layout.share.adjusted(-beyond, -beyond, beyond, beyond);
+    const QPointF centre = frame.center();
     // The frame's corners in the photo give its size and where it starts.
     std::vector<cv::Point2f> pageMm, photoPoints;
     for (const QPointF &corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
@@ -640,6 +646,29 @@ void TestScan::aShareWithItselfHidesNothing()
     QVERIFY2(run.out.contains("The photo shows the share that key.png holds: the two hide nothing together, and nothing.png is blank."),
              qPrintable(run.out));
     QCOMPARE(monoOf(path("nothing.png")).blackCount(), 0);
+}
+
+void TestScan::anUncutPageGivesTheOtherFilm_data()
+{
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("with the key: share 2's film") << "key.png" << "share2.png";
+    QTest::newRow("with share 2: the key's film") << "share2.png" << "key.png";
+}
+
+// A page as print writes it, both films on it, photographed before it is
+// cut: scan reads the film of the pair's other share, not the one given.
+void TestScan::anUncutPageGivesTheOtherFilm()
+{
+    QFETCH(QString, with);
+    QFETCH(QString, printed);
+    Shot shot;
+    shot.turnDegrees = 7;
+    const QString photo = takePhoto(printedPage(QStringLiteral("uncut")), PageDotsPerMm, shot, "uncut-photo", QRectF(4, 4, 202, 289));
+    const Run run = runShares(folder.path(), {"scan", "--with", path(with), photo, "-o", "uncut-secret.png", "--film-out", "uncut-film.png", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(readShareFile(path("uncut-film.png")).pixels == readShareFile(path(printed)).pixels);
+    QVERIFY(monoOf(path("uncut-secret.png")) == monoOf(path("secret.png")));
 }
 
 QTEST_GUILESS_MAIN(TestScan)

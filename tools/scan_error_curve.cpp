@@ -70,7 +70,7 @@ double brokenShare(const cv::Mat &page, const SheetLayout &layout, const MonoRas
         photo = cv::imdecode(jpeg, cv::IMREAD_GRAYSCALE);
     }
     try {
-        const Homography shareToPhoto = placement(sheetTargets(layout), pickTargets(findTargets(photo), layout), Orientations[0]);
+        const Homography shareToPhoto = placement(sheetTargets(layout), targetQuads(findTargets(photo), layout).front(), Orientations[0]);
         const BlockRead read = readBlocks(pixelContrast(photo, followFilm(photo, shareToPhoto, key), cv::Rect(0, 0, key.width(), key.height())));
         return double(read.broken) / (key.width() / 2 * (key.height() / 2));
     } catch (const std::exception &) {
