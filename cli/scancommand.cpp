@@ -161,7 +161,11 @@ int scanCommand(const QStringList &arguments)
         const std::optional<SheetRole> printedAs = other.kind == ShareKind::Key      ? std::optional(SheetRole::Overlay)
                                                  : other.kind == ShareKind::Share2 ? std::optional(SheetRole::Base)
                                                                                    : std::nullopt;
-        result = scanShare(photo.grey, other.pixels, layout, printedAs);
+        // A size given on the command line is the size printed; a file's is the size it was made for.
+        SheetOptions options;
+        options.pixelMm = layout.pixelMm;
+        result = command.isSet(QStringLiteral("pixel-mm")) ? scanShare(photo.grey, other.pixels, layout, printedAs)
+                                                           : scanAtPrintedSize(photo.grey, other.pixels, options, printedAs);
     } catch (const ScanError &error) {
         throw FileError(photoFile, QString::fromUtf8(error.what()));
     }
@@ -171,8 +175,11 @@ int scanCommand(const QStringList &arguments)
             .arg(messageDecimal(100.0 * result.brokenBlocks / result.blocks, 2))
             .arg(lie(result))
             .arg(messageDecimal(result.photoPixels, 1)));
+    if (result.layout.pixelMm != layout.pixelMm)
+        say(QCoreApplication::translate("scancommand", "the film was printed at %1 mm a pixel, not at the %2 mm that %3 records")
+                .arg(messageDecimal(result.layout.pixelMm, 2), messageDecimal(layout.pixelMm), otherFile));
     if (command.isSet(QStringLiteral("report")))
-        say(printReport(photo, result, layout));
+        say(printReport(photo, result, result.layout));
     const double brokenPercent = 100.0 * result.brokenBlocks / result.blocks;
     if (brokenPercent > allowedBroken)
         throw FileError(photoFile, QCoreApplication::translate("scancommand", "%n block(s) of the share, %1 %, could not be read for sure, most of them "
@@ -190,13 +197,13 @@ int scanCommand(const QStringList &arguments)
     // film read is a share; the secret is revealed from it.
     const MonoRaster &read = result.share;
     const MonoRaster secret = revealSecret(read, other.pixels);
-    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(secret, ShareKind::Unknown, 2 * pixelMm)}};
+    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(secret, ShareKind::Unknown, 2 * result.layout.pixelMm)}};
     if (!filmOut.isEmpty())
-        files.append({filmOut, ShareFile(read, printedKind(other.kind), pixelMm)});
+        files.append({filmOut, ShareFile(read, printedKind(other.kind), result.layout.pixelMm)});
     // A share of no kind is stored as the plain one-bit picture that reveal
     // writes, so that the secret and the film are written together or not at all.
     writeShareFiles(files, command.existing());
-    const QString picture = whatThePictureIs(photo, result, layout, secret, other, otherFile, output);
+    const QString picture = whatThePictureIs(photo, result, result.layout, secret, other, otherFile, output);
     if (!picture.isEmpty())
         say(picture);
     return 0;

@@ -16,11 +16,6 @@ const std::array<Orientation, 8> Orientations = {{
 
 namespace {
 
-// The sheet draws its targets as circles of this radius.
-constexpr double TargetRadiusMm = 3;
-// A target's hole radius over the radius its place in the homography
-// gives it: the ring's inside, less the cross, is a little smaller.
-constexpr double TypicalRadiusRatio = 0.9;
 // How far a target may measure off that: lens distortion and the tilt
 // within one target.
 const double MostRadiusError = std::log(1.5);

@@ -9,6 +9,12 @@
 
 struct SheetLayout;
 
+// The sheet draws its targets as circles of this radius.
+constexpr double TargetRadiusMm = 3;
+// A target's hole radius over its ring's (see FoundTarget): the ring's
+// inside, less the cross, is a little smaller.
+constexpr double TypicalRadiusRatio = 0.9;
+
 // Share pixel coordinates: (0, 0) is the share's top-left corner and
 // (w, h) its bottom-right, pixel (x, y) the unit square from (x, y), as the
 // share file holds it. A homography maps them to photo pixels.

@@ -4,6 +4,7 @@
 #include "blocks.h"
 #include "decimals.h"
 #include "pagerole.h"
+#include "printedsize.h"
 #include "scanerror.h"
 #include "shareencoder.h"
 #include "sharesampler.h"
@@ -22,6 +23,13 @@ constexpr double LeastPhotoPixels = 2;
 // Of the border's pixels, at most this share may differ from the other
 // share's once the film is followed.
 constexpr double MostBorderMismatch = 0.02;
+// A size shown within this share of the one asked is that one; others are
+// tried in steps of SizeStep, SizeSteps either way, as far as a size shown
+// may be off.
+constexpr double SameSize = 0.03;
+constexpr double SizeStep = 0.01;
+constexpr int SizeSteps = 7;
+constexpr int Refinements = 3;
 // The border's width in pixels: its blocks' (see fingerprint.h).
 constexpr int BorderPixels = 2 * FirstEncoded;
 
@@ -163,6 +171,7 @@ void describeLie(ScanResult &result)
 ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout, std::optional<SheetRole> printedAs)
 {
     ScanResult result;
+    result.layout = layout;
     result.shareToPhoto = chosenFilm(grey, targetQuads(findTargets(grey), layout), other, layout, printedAs);
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
@@ -185,4 +194,37 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
                             .arg(result.brokenWhere));
     describeLie(result);
     return result;
+}
+
+ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, const SheetOptions &options, std::optional<SheetRole> printedAs)
+{
+    const SheetLayout asked = sheetLayout(other.width(), other.height(), options);
+    try {
+        return scanShare(grey, other, asked, printedAs);
+    } catch (const ScanError &) {
+        const std::optional<double> shown = shownPixelMm(findTargets(grey), asked);
+        if (!shown || std::abs(*shown / asked.pixelMm - 1) < SameSize)
+            throw;
+        // Tried outward from the size shown, in steps that the film's warp bridges.
+        for (int step = 0; step <= SizeSteps; step = step > 0 ? -step : 1 - step) {
+            SheetOptions tried = options;
+            tried.pixelMm = *shown * (1 + step * SizeStep);
+            try {
+                ScanResult near = scanShare(grey, other, sheetLayout(other.width(), other.height(), tried), printedAs);
+                // Read again at the size the warp shows, nearer the one printed each time.
+                for (int again = 0; again < Refinements; ++again) {
+                    tried.pixelMm = warpedPixelMm(near.warp, near.layout);
+                    try {
+                        near = scanShare(grey, other, sheetLayout(other.width(), other.height(), tried), printedAs);
+                    } catch (const std::exception &) {
+                        break;
+                    }
+                }
+                return near;
+            } catch (const SheetError &) {
+            } catch (const ScanError &) {
+            }
+        }
+        throw;
+    }
 }

@@ -4,18 +4,18 @@
 #include "filmwarp.h"
 #include "monoraster.h"
 #include "placement.h"
+#include "sheet.h"
 
 #include <QString>
 #include <optional>
 
 #include <opencv2/core.hpp>
 
-struct SheetLayout;
-enum class SheetRole;
 
 // A share read from a photo of its printed page.
 struct ScanResult
 {
+    SheetLayout layout;        // the sheet's, at the pixel size the film was printed at
     MonoRaster share;          // each block the pattern its diagonals' light tells, as its share file holds it
     Homography shareToPhoto;   // from the targets
     FilmWarp warp;             // as the film lies
@@ -43,3 +43,11 @@ constexpr double MostBrokenShare = 0.10;
 // as `printedAs` where one is, and of those the one that agrees with
 // `other` best.
 ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout, std::optional<SheetRole> printedAs = {});
+
+// Reads the share as scanShare does, from a sheet laid out as `options`
+// say, at their pixel size or, where the film does not read at it, at the
+// size that its targets show it was printed at: a share file records the
+// size it was made for, and a film may have been printed at another.
+// Throws SheetError where the options' layout cannot be printed, and the
+// ScanError of the size asked where no size reads.
+ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, const SheetOptions &options, std::optional<SheetRole> printedAs);

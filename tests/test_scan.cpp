@@ -178,6 +178,7 @@ private slots:
     void exifOrientationIsApplied();
     void twoShares2ShowWhereTheirSecretsDiffer();
     void aShareWithItselfHidesNothing();
+    void aFilmPrintedSmallerIsReadAtItsSize();
     void anUncutPageGivesTheOtherFilm_data();
     void anUncutPageGivesTheOtherFilm();
 
@@ -201,6 +202,9 @@ void TestScan::initTestCase()
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Kaffee wird zu Satz", "-o", "share2.png"}), 0);
     QCOMPARE(shares({"reveal", "key.png", "share2.png", "-o", "secret.png"}), 0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--dpi", QString::number(PageDpi), "-o", "uncut.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--pixel-mm", "0.3", "--only", "share2",
+                     "--dpi", QString::number(PageDpi), "-o", "small.png"}),
+             0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Tee", "-o", "other-share2.png"}), 0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
     for (const int dpi : {FineDpi, FinerDpi})
@@ -646,6 +650,25 @@ void TestScan::aShareWithItselfHidesNothing()
     QVERIFY2(run.out.contains("The photo shows the share that key.png holds: the two hide nothing together, and nothing.png is blank."),
              qPrintable(run.out));
     QCOMPARE(monoOf(path("nothing.png")).blackCount(), 0);
+}
+
+// Share 2 printed at 0.3 mm, though its key records 0.4: scan measures the
+// size from the photo, reads the film and says so; the files it writes
+// record the size printed.
+void TestScan::aFilmPrintedSmallerIsReadAtItsSize()
+{
+    Shot shot;
+    shot.photoPixels = 4; // at 0.4 mm, so 3 at the 0.3 mm printed
+    shot.turnDegrees = 12;
+    const QString photo = takePhoto(printedPage(QStringLiteral("small")), PageDotsPerMm, shot, "small-photo");
+    const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "small-secret.png", "--film-out", "small-film.png", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains(QStringLiteral("the film was printed at 0.30 mm a pixel, not at the 0.4 mm that %1 records").arg(path("key.png"))),
+             qPrintable(run.out));
+    const ShareFile film = readShareFile(path("small-film.png"));
+    QVERIFY(film.pixels == readShareFile(path("share2.png")).pixels);
+    QVERIFY2(qAbs(film.pixelMm - 0.3) < 0.003, qPrintable(QString::number(film.pixelMm))); // measured to 1 %
+    QVERIFY(monoOf(path("small-secret.png")) == monoOf(path("secret.png")));
 }
 
 void TestScan::anUncutPageGivesTheOtherFilm_data()

@@ -1198,6 +1198,10 @@ Unterbefehle (jeder hat --help):
             <numerusform>%n Pixel des Geheimnisses sind geraten, die meisten %1: Ihre Blöcke waren nicht sicher lesbar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the film was printed at %1 mm a pixel, not at the %2 mm that %3 records</source>
+        <translation>die Folie wurde mit %1 mm je Pixel gedruckt, nicht mit den %2 mm, die in %3 stehen</translation>
+    </message>
 </context>
 <context>
     <name>scheme</name>
