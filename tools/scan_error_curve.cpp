@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How many blocks scan reads broken as a photo blurs and as its JPEG
-// compression coarsens: a key share's page is drawn as a camera would see
-// it square on, three photo pixels a share pixel, then blurred and stored
-// as JPEG, and read back as scan reads it. Prints the table and draws
-// docs/scan-error-curve.png from it.
+// How scan reads photos as they get worse: share 2's page is printed at
+// 10 dots a millimetre, photographed by the phone model (photomodel.h),
+// three photo pixels a share pixel unless the panel varies that, and read
+// back as scan reads it, with the key share. Each point gives the share of
+// blocks that scan calls broken, and the share read wrong that it does not
+// call broken, which must stay 0; a photo that scan refuses is marked.
+// Prints the table and draws docs/scan-error-curve.png from it.
 // Run:   QT_QPA_PLATFORM=offscreen build/tools/scan_error_curve docs/scan-error-curve.png
-#include "blocks.h"
 #include "keygenerator.h"
+#include "linebreaker.h"
 #include "matimage.h"
+#include "messageraster.h"
 #include "monoraster.h"
-#include "pixelsize.h"
-#include "placement.h"
-#include "sharesampler.h"
+#include "photomodel.h"
+#include "scan.h"
+#include "shareencoder.h"
 #include "sheetfiles.h"
-#include "targets.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -22,90 +24,133 @@
 #include <QVector>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace {
 
-// Photo pixels a share pixel: what the README asks a photo to have.
-constexpr double PhotoPixels = 3;
-// The blurs, Gaussian σ in share pixels, and the JPEG qualities tried; 0 is lossless.
-const QVector<double> Blurs = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2};
-const QVector<int> Qualities = {10, 20, 30, 40, 50, 60, 70, 80, 90, 0};
-// The JPEG curve is drawn at the blur where compression starts to tell, σ
-// 0.5; the blur curve lossless.
-constexpr int CameraBlurIndex = 5;
-// scan refuses a photo with more of its blocks broken (MostBrokenShare).
-constexpr double RefusedPercent = 10;
-// The plot: two panels side by side, each this size in pixels, with this margin.
-constexpr int PanelWidth = 480, PanelHeight = 360, Margin = 56;
+constexpr double PageDotsPerMm = 10;
+// The plot: panels in a grid, each this size in pixels, with this margin.
+constexpr int PanelWidth = 420, PanelHeight = 300, Margin = 56, Columns = 3;
 
-// The key share's page as a camera square on sees it.
-cv::Mat photographedPage(const MonoRaster &key)
+// One panel: what it varies, over which values, and how a shot takes each.
+struct Panel
+{
+    QString title;
+    QString xLabel;
+    QVector<double> xs;
+    std::function<void(Shot &, double)> set;
+};
+
+// What scan made of one photo.
+struct Point
+{
+    bool refused = false;
+    double broken = 0; // share of the blocks
+    double wrong = 0;  // share of the blocks read wrong and not called broken
+};
+
+const QVector<Panel> &panels()
+{
+    static const QVector<Panel> all = {
+        {QStringLiteral("Blur, Gaussian"), QStringLiteral("σ, share pixels"), {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8},
+         [](Shot &shot, double x) { shot.blurPixels = x; }},
+        {QStringLiteral("Defocus, a disc"), QStringLiteral("radius, share pixels"), {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2},
+         [](Shot &shot, double x) { shot.discPixels = x; }},
+        {QStringLiteral("JPEG, at blur σ 0.4"), QStringLiteral("quality"), {10, 20, 30, 40, 50, 70, 90},
+         [](Shot &shot, double x) { shot.blurPixels = 0.4; shot.jpegQuality = int(x); }},
+        {QStringLiteral("Curl of an A4 sheet's sides"), QStringLiteral("lift, mm"), {0, 1, 2, 3, 4, 5, 6},
+         [](Shot &shot, double x) { shot.curlMm = x; }},
+        {QStringLiteral("Lens distortion"), QStringLiteral("k1 (r in focal lengths)"), {-0.3, -0.25, -0.2, -0.15, -0.1, -0.05, 0, 0.05, 0.1, 0.15},
+         [](Shot &shot, double x) { shot.k1 = x; }},
+        {QStringLiteral("Tilt"), QStringLiteral("degrees"), {0, 10, 20, 30, 40, 50, 60},
+         [](Shot &shot, double x) { shot.tiltDegrees = x; }},
+        {QStringLiteral("Photo pixels a share pixel"), QStringLiteral("pixels"), {1.8, 2, 2.25, 2.5, 3, 3.5, 4, 5},
+         [](Shot &shot, double x) { shot.photoPixels = x; }},
+        {QStringLiteral("Exposure"), QStringLiteral("light let in, 1 = paper white"), {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2},
+         [](Shot &shot, double x) { shot.exposure = x; }},
+        {QStringLiteral("All of a phone's at once, and more blur"), QStringLiteral("blur σ, with curl 3 mm, k1 −0.08, tilt 20°"),
+         {0, 0.1, 0.2, 0.3, 0.4, 0.5},
+         [](Shot &shot, double x) { shot.curlMm = 3; shot.k1 = -0.08; shot.tiltDegrees = 20; shot.noise = 6; shot.jpegQuality = 80; shot.blurPixels = x; }},
+    };
+    return all;
+}
+
+// Share 2's page as print draws it, a film on its own page.
+cv::Mat printedPage(const MonoRaster &key, const MonoRaster &share2, SheetLayout &layout)
 {
     SheetOptions options;
-    const SheetSet sheets = pairSheets(key, key, options, QDate(2026, 1, 1));
-    const double dotsPerMm = PhotoPixels / sheets.layout.pixelMm;
-    QImage page(QSize(int(sheets.layout.page.width() * dotsPerMm), int(sheets.layout.page.height() * dotsPerMm)), QImage::Format_Grayscale8);
-    page.setDotsPerMeterX(int(dotsPerMm * 1000));
-    page.setDotsPerMeterY(int(dotsPerMm * 1000));
+    options.perPage = 1;
+    const SheetSet sheets = pairSheets(key, share2, options, QDate(2026, 1, 1));
+    layout = sheets.layout;
+    QImage page(QSize(int(layout.page.width() * PageDotsPerMm), int(layout.page.height() * PageDotsPerMm)), QImage::Format_Grayscale8);
+    page.setDotsPerMeterX(int(PageDotsPerMm * 1000));
+    page.setDotsPerMeterY(int(PageDotsPerMm * 1000));
     page.fill(Qt::white);
     QPainter painter(&page);
-    drawSheet(painter, sheets.layout, sheets.pages[0], sheets.labels);
+    drawSheet(painter, layout, sheets.pages[1], sheets.labels);
     painter.end();
     return greyMat(page);
 }
 
-// The share of broken blocks read from the page blurred by σ share pixels
-// and stored at the JPEG quality (0: not compressed); all of them where
-// the targets are lost, since scan then reads none.
-double brokenShare(const cv::Mat &page, const SheetLayout &layout, const MonoRaster &key, double blur, int quality)
+Point read(const cv::Mat &page, const SheetLayout &layout, const MonoRaster &key, const MonoRaster &share2, const Shot &shot)
 {
-    cv::Mat photo = page.clone();
-    if (blur > 0)
-        cv::GaussianBlur(photo, photo, cv::Size(), blur * PhotoPixels);
-    if (quality > 0) {
+    const QRectF frame = layout.share.adjusted(-40, -40, 40, 40);
+    cv::Mat photo = photograph(page, PageDotsPerMm, shot, frame, layout.pixelMm);
+    if (shot.jpegQuality > 0) {
         std::vector<uchar> jpeg;
-        cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, quality});
+        cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, shot.jpegQuality});
         photo = cv::imdecode(jpeg, cv::IMREAD_GRAYSCALE);
     }
     try {
-        const Homography shareToPhoto = placement(sheetTargets(layout), targetQuads(findTargets(photo), layout).front(), Orientations[0]);
-        const BlockRead read = readBlocks(pixelContrast(photo, followFilm(photo, shareToPhoto, key), cv::Rect(0, 0, key.width(), key.height())));
-        return double(read.broken) / (key.width() / 2 * (key.height() / 2));
+        const ScanResult result = scanShare(photo, key, layout, SheetRole::Overlay);
+        const int blocks = result.blocks;
+        // Where the read share differs from share 2 in more blocks than it calls broken, the rest are wrong unsaid.
+        int differing = 0;
+        for (int y = 0; y < share2.height(); y += 2)
+            for (int x = 0; x < share2.width(); x += 2)
+                differing += result.share.isBlack(x, y) != share2.isBlack(x, y);
+        return {false, double(result.brokenBlocks) / blocks, double(std::max(0, differing - result.brokenBlocks)) / blocks};
     } catch (const std::exception &) {
-        return 1;
+        return {true, 1, 0};
     }
 }
 
-// One panel: broken blocks in per cent over xs, its axes labelled.
-void drawPanel(QPainter &painter, const QRect &panel, const QVector<double> &xs, const QVector<double> &broken, const QString &xLabel,
-               const QString &title)
+void drawPanel(QPainter &painter, const QRect &area, const Panel &panel, const QVector<Point> &points)
 {
-    const QRectF plot = panel.adjusted(Margin, Margin / 2, -Margin / 4, -Margin);
-    const double top = 100;
-    const auto at = [&](double x, double y) {
-        return QPointF(plot.left() + (x - xs.first()) / (xs.last() - xs.first()) * plot.width(), plot.bottom() - y / top * plot.height());
+    const QRectF plot = area.adjusted(Margin, Margin / 2, -Margin / 4, -Margin);
+    const double top = 10; // per cent: scan refuses above it
+    const QVector<double> &xs = panel.xs;
+    const auto at = [&](double x, double percent) {
+        return QPointF(plot.left() + (x - xs.first()) / (xs.last() - xs.first()) * plot.width(),
+                       plot.bottom() - std::min(percent, top) / top * plot.height());
     };
     painter.setPen(Qt::black);
     painter.drawRect(plot);
     for (const double x : xs)
-        if (xs.size() < 11 || std::lround(x * 10) % 2 == 0)
-            painter.drawText(QRectF(at(x, 0) - QPointF(30, -4), QSizeF(60, 20)), Qt::AlignHCenter | Qt::AlignTop, QString::number(x));
-    for (int y = 0; y <= top; y += 20)
+        painter.drawText(QRectF(at(x, 0) - QPointF(30, -4), QSizeF(60, 20)), Qt::AlignHCenter | Qt::AlignTop, QString::number(x));
+    for (int y = 0; y <= top; y += 2)
         painter.drawText(QRectF(at(xs.first(), y) - QPointF(44, 10), QSizeF(40, 20)), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(y));
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 20), Qt::AlignHCenter, xLabel);
-    painter.drawText(QRectF(plot.left(), panel.top(), plot.width(), Margin / 2), Qt::AlignCenter, title);
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
-    painter.drawLine(at(xs.first(), RefusedPercent), at(xs.last(), RefusedPercent));
-    painter.drawText(at(xs.first(), RefusedPercent) + QPointF(6, -4), QStringLiteral("scan refuses above"));
-    QPolygonF curve;
-    for (int i = 0; i < xs.size(); ++i)
-        curve << at(xs[i], 100 * broken[i]);
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 20), Qt::AlignHCenter, panel.xLabel);
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), Margin / 2), Qt::AlignCenter, panel.title);
+    QPolygonF broken, wrong;
+    for (int i = 0; i < xs.size(); ++i) {
+        if (points[i].refused) {
+            painter.setPen(QPen(Qt::black, 2));
+            const QPointF mark = at(xs[i], top) + QPointF(0, 8);
+            painter.drawLine(mark + QPointF(-5, -5), mark + QPointF(5, 5));
+            painter.drawLine(mark + QPointF(-5, 5), mark + QPointF(5, -5));
+            continue;
+        }
+        broken << at(xs[i], 100 * points[i].broken);
+        wrong << at(xs[i], 100 * points[i].wrong);
+    }
     painter.setPen(QPen(QColor(200, 40, 40), 2));
-    painter.drawPolyline(curve);
-    for (const QPointF &point : curve)
+    painter.drawPolyline(broken);
+    for (const QPointF &point : broken)
         painter.drawEllipse(point, 3, 3);
+    painter.setPen(QPen(QColor(30, 80, 200), 2, Qt::DashLine));
+    painter.drawPolyline(wrong);
 }
 
 } // namespace
@@ -118,39 +163,34 @@ int main(int argc, char *argv[])
         return 2;
     }
     const MonoRaster key = newKeyShare(400, 200);
-    const SheetLayout layout = sheetLayout(key.width(), key.height(), SheetOptions());
-    const cv::Mat page = photographedPage(key);
+    const MonoRaster share2 = encodeShare(key, messageRaster(displayLines(QStringLiteral("Treffen um 9 am Tor"), messageFont(), MemoTextWidth)));
+    SheetLayout layout;
+    const cv::Mat page = printedPage(key, share2, layout);
 
-    std::printf("broken blocks, %% of %d, at %.0f photo pixels a share pixel\nblur σ \\ JPEG", key.width() / 2 * (key.height() / 2), PhotoPixels);
-    for (const int quality : Qualities)
-        std::printf("%7s", quality > 0 ? qPrintable(QString::number(quality)) : "none");
-    std::printf("\n");
-    QVector<QVector<double>> broken;
-    for (const double blur : Blurs) {
-        std::printf("%13.1f", blur);
-        broken.append(QVector<double>());
-        for (const int quality : Qualities) {
-            broken.last().append(brokenShare(page, layout, key, blur, quality));
-            std::printf("%7.2f", 100 * broken.last().last());
-        }
-        std::printf("\n");
-    }
-
-    QVector<double> lossless, atCameraBlur, qualities;
-    for (const QVector<double> &row : broken)
-        lossless.append(row.last());
-    for (int i = 0; i + 1 < Qualities.size(); ++i) {
-        qualities.append(Qualities[i]);
-        atCameraBlur.append(broken[CameraBlurIndex][i]);
-    }
-    QImage plot(2 * PanelWidth, PanelHeight, QImage::Format_RGB32);
+    const int rows = int((panels().size() + Columns - 1) / Columns);
+    QImage plot(Columns * PanelWidth, rows * PanelHeight + 30, QImage::Format_RGB32);
     plot.fill(Qt::white);
     QPainter painter(&plot);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawPanel(painter, QRect(0, 0, PanelWidth, PanelHeight), Blurs, lossless, QStringLiteral("blur σ, share pixels"),
-              QStringLiteral("Broken blocks against blur (lossless)"));
-    drawPanel(painter, QRect(PanelWidth, 0, PanelWidth, PanelHeight), qualities, atCameraBlur, QStringLiteral("JPEG quality"),
-              QStringLiteral("Broken blocks against JPEG quality (blur σ %1)").arg(Blurs[CameraBlurIndex]));
+    for (int index = 0; index < panels().size(); ++index) {
+        const Panel &panel = panels()[index];
+        std::printf("%s (%s)\n%12s %10s %10s\n", qPrintable(panel.title), qPrintable(panel.xLabel), "x", "broken %", "wrong %");
+        QVector<Point> points;
+        for (const double x : panel.xs) {
+            Shot shot;
+            panel.set(shot, x);
+            points << read(page, layout, key, share2, shot);
+            if (points.last().refused)
+                std::printf("%12g %21s\n", x, "refused");
+            else
+                std::printf("%12g %10.3f %10.3f\n", x, 100 * points.last().broken, 100 * points.last().wrong);
+            std::fflush(stdout);
+        }
+        drawPanel(painter, QRect((index % Columns) * PanelWidth, (index / Columns) * PanelHeight, PanelWidth, PanelHeight), panel, points);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, rows * PanelHeight, plot.width(), 30), Qt::AlignCenter,
+                     QStringLiteral("red: blocks scan calls broken · blue, dashed: blocks read wrong that it does not call broken · ×: the photo is refused"));
     painter.end();
     return plot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
