@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "monoraster.h"
+
+#include <QList>
+
+// Random grids: films of the secret's own size, a film pixel for a secret
+// pixel, not a block. Stacked, k films of a (k, k) set are black wherever
+// the secret is, and elsewhere black but for one pixel in 2^(k−1) on
+// average: contrast 1/2^(k−1). Shifted by d of a pixel p, a stack keeps
+// (1 − d/p) of its contrast and never inverts, where blocks lose it within
+// half a pixel. Any k − 1 of the films tell nothing of the secret.
+
+// The most films of one set.
+constexpr int MaxRandomGridFilms = 4;
+
+// One pixel of each of the k films (bit i the i-th film's, 1 for black)
+// for a secret pixel, from k − 1 fair bits: the first k − 1 films take the
+// bits, and the last their exclusive or, complemented where the secret is
+// black, so that the stack of all k is black wherever some film is, and
+// always where the secret is.
+unsigned randomGridPixel(unsigned bits, bool secretBlack, int k);
+
+// The k films of a (k, k) set for the secret (k from 2 to
+// MaxRandomGridFilms), their bits drawn from the operating system's
+// cryptographically secure source. Throws std::invalid_argument for
+// another k.
+QList<MonoRaster> randomGridFilms(const MonoRaster &secret, int k);
