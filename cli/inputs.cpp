@@ -7,6 +7,8 @@
 #include "messageraster.h"
 #include "picturefile.h"
 #include "picturemessage.h"
+#include "randomgrid.h"
+#include "shareencoder.h"
 #include "sharefile.h"
 #include "textfile.h"
 
@@ -18,6 +20,7 @@
 namespace {
 
 const QString KeyOption = QStringLiteral("key");
+const QString GridOption = QStringLiteral("grid");
 const QString TextOption = QStringLiteral("text");
 const QString TextFileOption = QStringLiteral("text-file");
 const QString PictureOption = QStringLiteral("picture");
@@ -125,6 +128,49 @@ void addKeyOption(Command &command)
 {
     command.parser().addOption({KeyOption, QCoreApplication::translate("inputs", "Encodes with the key share in FILE instead of the public built-in one."),
                                 QCoreApplication::translate("placeholder", "FILE")});
+}
+
+QString keyName(const Command &command)
+{
+    return command.isSet(KeyOption) ? command.value(KeyOption) : QCoreApplication::translate("inputs", "the built-in key share");
+}
+
+void addGridOption(Command &command)
+{
+    command.parser().addOption({GridOption, QCoreApplication::translate("inputs", "The kind of films: blocks, a 2 × 2 block a secret pixel "
+                                                                              "(default), or random, a random grid of a film pixel a secret "
+                                                                              "pixel, whose stack keeps its contrast when the films slip."),
+                                QStringLiteral("blocks|random"), QStringLiteral("blocks")});
+}
+
+bool randomGridAsked(const Command &command)
+{
+    const QString grid = command.value(GridOption);
+    if (grid != QLatin1String("blocks") && grid != QLatin1String("random"))
+        throw UsageError(QCoreApplication::translate("inputs", "--grid takes blocks or random, not '%1'").arg(grid));
+    return grid == QLatin1String("random");
+}
+
+void checkGridOfKey(const Command &command, const ShareFile &key, const QString &keyName)
+{
+    if (command.isSet(GridOption) && randomGridAsked(command) != key.randomGrid)
+        throw FileError(keyName, key.randomGrid ? QCoreApplication::translate("inputs", "it is a random-grid key, and --grid blocks needs a key of 2 × 2 blocks")
+                                                : QCoreApplication::translate("inputs", "it is a key of 2 × 2 blocks, and --grid random needs a random-grid "
+                                                                                        "key: make one with 'velunor-shares key --grid random'"));
+}
+
+void requirePng(const QString &output)
+{
+    if (!output.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        throw UsageError(QCoreApplication::translate("inputs", "a random-grid share is written as PNG, which records that it is one, not as %1").arg(output));
+}
+
+MonoRaster share2Of(const Command &command, const ShareFile &key)
+{
+    const QSize size(key.pixels.width(), key.pixels.height());
+    if (key.randomGrid)
+        return encodeRandomGrid(key.pixels, secretMessage(command, size, 1));
+    return encodeShare(key.pixels, secretMessage(command, size));
 }
 
 QStringList keyFile(const Command &command)

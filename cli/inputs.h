@@ -15,6 +15,22 @@ void addKeyOption(Command &command);
 ShareFile keyShare(const Command &command);
 // The key file given, if any, so that no output replaces it.
 QStringList keyFile(const Command &command);
+// The key file given, or words for the built-in key.
+QString keyName(const Command &command);
+
+// --grid blocks|random: the kind of films, 2 × 2 blocks (the default) or a
+// random grid. Where a key is read, it is of the kind given or the command
+// refuses; without --grid the key's kind holds.
+void addGridOption(Command &command);
+bool randomGridAsked(const Command &command);
+void checkGridOfKey(const Command &command, const ShareFile &key, const QString &keyName);
+
+// Refuses an output other than PNG for a random-grid share: only a PNG
+// records that it is one.
+void requirePng(const QString &output);
+
+// Share 2 of the key for the command's secret, of the key's kind.
+MonoRaster share2Of(const Command &command, const ShareFile &key);
 
 // The secret: --text, --text-file or --picture, with --text-size and --cut
 // for a text and --dither, --no-levels and --invert for a picture.

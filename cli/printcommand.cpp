@@ -33,7 +33,7 @@ QList<int> pagesFor(const QString &only)
 MonoRaster share2For(const Command &command, const ShareFile &key)
 {
     if (!command.isSet(QStringLiteral("share2")))
-        return encodeShare(key.pixels, secretMessage(command, QSize(key.pixels.width(), key.pixels.height())));
+        return share2Of(command, key);
     const QString file = command.value(QStringLiteral("share2"));
     const ShareFile share2 = readShareFile(file);
     if (share2.kind == ShareKind::Key)
@@ -46,6 +46,9 @@ MonoRaster share2For(const Command &command, const ShareFile &key)
         throw FileError(file, QCoreApplication::translate("printcommand", "it belongs to the key %1, not to the key %2").arg(fingerprint(share2.pixels), fingerprint(key.pixels)));
     if (share2.pixels == key.pixels)
         throw FileError(file, QCoreApplication::translate("printcommand", "it equals the key share: its secret is empty, and the stack would show nothing"));
+    if (share2.randomGrid != key.randomGrid)
+        throw FileError(file, share2.randomGrid ? QCoreApplication::translate("printcommand", "it is a random-grid share, and the key share is of 2 × 2 blocks")
+                                                : QCoreApplication::translate("printcommand", "it is a share of 2 × 2 blocks, and the key share is a random grid"));
     return share2.pixels;
 }
 
@@ -117,6 +120,7 @@ int printPair(const Command &command)
     }
 
     const ShareFile key = keyShare(command);
+    checkGridOfKey(command, key, keyName(command));
     request.options.pixelMm = pixelMmFor(command, key);
     SheetSet sheets = laidOut(command, keyFile(command).value(0), request.options.pixelMm, [&] {
         return pairSheets(key.pixels, share2For(command, key), request.options, QDate::currentDate());
@@ -133,7 +137,7 @@ int printPair(const Command &command)
 
 int printFilms(const Command &command)
 {
-    for (const QString &option : {QStringLiteral("key"), QStringLiteral("share2"), QStringLiteral("only")})
+    for (const QString &option : {QStringLiteral("key"), QStringLiteral("share2"), QStringLiteral("only"), QStringLiteral("grid")})
         if (command.isSet(option))
             throw UsageError(QCoreApplication::translate("printcommand", "--%1 means nothing with --films").arg(option));
     const QString secretOption = secretOptionGiven(command);
@@ -163,7 +167,7 @@ int printFilms(const Command &command)
 
 int printCommand(const QStringList &arguments)
 {
-    Command command(QT_TRANSLATE_NOOP("synopsis", "print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "print ([--key FILE] [--grid blocks|random] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE "
                                    "[--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] "
                                    "[--printer-dpi N] [--lang LANG] "
                                    "[--only key|share2] [--force]"),
@@ -172,6 +176,7 @@ int printCommand(const QStringList &arguments)
                                                                 "PDF, SVG or PNG by the output's extension (SVG and PNG: one file a page, -1, -2, ... before "
                                                                 "the extension)."));
     addKeyOption(command);
+    addGridOption(command);
     addSecretOptions(command);
     QCommandLineParser &parser = command.parser();
     parser.addOption({QStringLiteral("share2"), QCoreApplication::translate("printcommand", "Prints the share 2 in FILE instead of encoding a secret."), QCoreApplication::translate("placeholder", "FILE")});

@@ -5,6 +5,7 @@
 #include "fingerprint.h"
 #include "inputs.h"
 #include "monopicture.h"
+#include "randomgrid.h"
 #include "sharefile.h"
 #include "sharestack.h"
 
@@ -37,9 +38,15 @@ int revealCommand(const QStringList &arguments)
         throw FileError(nameB, QCoreApplication::translate("revealcommand", "it is %1 × %2 pixels, but %3 is %4 × %5: only shares of one size hide a secret together")
                                    .arg(b.pixels.width()).arg(b.pixels.height()).arg(nameA)
                                    .arg(a.pixels.width()).arg(a.pixels.height()));
+    if (a.randomGrid != b.randomGrid)
+        throw FileError(nameB, QCoreApplication::translate("revealcommand", "one of the two is a random grid and the other of 2 × 2 blocks: they hide "
+                                                                            "nothing together"));
     if (fingerprint(a.pixels) != fingerprint(b.pixels))
         throw FileError(nameB, QCoreApplication::translate("revealcommand", "it belongs to the key %1, but %2 to the key %3: shares of different keys hide nothing together")
                                    .arg(fingerprint(b.pixels), nameA, fingerprint(a.pixels)));
-    writeMonoPicture(output, revealSecret(a.pixels, b.pixels), 2 * pixelMmOf(a), command.existing());
+    if (a.randomGrid)
+        writeMonoPicture(output, revealRandomGrid(a.pixels, b.pixels), pixelMmOf(a), command.existing());
+    else
+        writeMonoPicture(output, revealSecret(a.pixels, b.pixels), 2 * pixelMmOf(a), command.existing());
     return 0;
 }

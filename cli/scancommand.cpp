@@ -151,6 +151,8 @@ int scanCommand(const QStringList &arguments)
     const ShareFile other = readShareFile(otherFile);
     if (other.kind == ShareKind::Film)
         throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
+    if (other.randomGrid)
+        throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a random-grid share; scan reads shares of 2 × 2 blocks only"));
     const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);
     const SheetLayout layout = printedLayout(command, otherFile, other, pixelMm);
     const double allowedBroken = command.number(QStringLiteral("allow-broken"), 0, 100 * MostBrokenShare);

@@ -6,6 +6,7 @@
 #include "inputs.h"
 #include "keyreuse.h"
 #include "monopicture.h"
+#include "randomgrid.h"
 #include "sharefile.h"
 #include "sharestack.h"
 
@@ -45,7 +46,7 @@ QString howItShows(const ShareFile &a, const ShareFile &b, QPoint offset)
     const QSize size(b.pixels.width(), b.pixels.height());
     if (std::abs(offset.x()) >= size.width() || std::abs(offset.y()) >= size.height())
         return QCoreApplication::translate("stackcommand", "the shares do not overlap at that offset, so the stack shows nothing of it");
-    const double contrast = stackContrast(a.pixels, b.pixels, offset);
+    const double contrast = a.randomGrid && b.randomGrid ? randomGridContrast(a.pixels, b.pixels, offset) : stackContrast(a.pixels, b.pixels, offset);
     if (contrast >= ClearContrast)
         return QCoreApplication::translate("stackcommand", "the stack shows it");
     if (contrast >= FaintContrast)

@@ -31,6 +31,9 @@ const QString FilmKey = QStringLiteral("Velunor film");
 const QString SetKey = QStringLiteral("Velunor set");
 const QString SetFingerprintKey = QStringLiteral("Velunor set fingerprint");
 const QString Covered = QStringLiteral(" covered");
+// A random grid's key share or share 2 says so.
+const QString GridKey = QStringLiteral("Velunor grid");
+const QString RandomGrid = QStringLiteral("random");
 
 constexpr double MillimetresPerMetre = 1000;
 // QImageReader refuses to allocate more for one picture: a 4000 × 4000 share
@@ -208,8 +211,10 @@ ShareFile readSharePicture(const QByteArray &data, const QString &name)
         share.film = filmOf(picture.texts, name);
         checkFilmBlocks(share, name);
     } else {
-        checkBlocks(share.pixels, name);
         share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
+        share.randomGrid = share.kind != ShareKind::Unknown && picture.texts.value(GridKey) == RandomGrid;
+        if (!share.randomGrid)
+            checkBlocks(share.pixels, name);
     }
     // A resolution that gives no sensible pixel size counts as none.
     const double pixelMm = picture.dotsPerMetre > 0 ? MillimetresPerMetre / picture.dotsPerMetre : 0;
@@ -225,9 +230,11 @@ QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
     case ShareKind::Unknown:
         return {};
     case ShareKind::Key:
-        return {{KindKey, KindKeyShare}};
+        return share.randomGrid ? QList<QPair<QString, QString>>{{KindKey, KindKeyShare}, {GridKey, RandomGrid}}
+                                : QList<QPair<QString, QString>>{{KindKey, KindKeyShare}};
     case ShareKind::Share2:
-        return {{KindKey, KindShare2}};
+        return share.randomGrid ? QList<QPair<QString, QString>>{{KindKey, KindShare2}, {GridKey, RandomGrid}}
+                                : QList<QPair<QString, QString>>{{KindKey, KindShare2}};
     case ShareKind::Film:
         break;
     }

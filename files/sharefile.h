@@ -40,6 +40,7 @@ struct ShareFile
     ShareKind kind;
     double pixelMm; // the side of a pixel in millimetres; 0 where the file does not tell
     FilmOfSet film; // for a film
+    bool randomGrid = false; // a key share or share 2 of a random grid, a pixel a secret pixel, not a block (see randomgrid.h)
 };
 
 // The side of a film's blocks in pixels: 2 or 3.
@@ -51,7 +52,8 @@ int blockSide(const FilmOfSet &film);
 // FileError naming `name` and the first fault: not a share format, a size
 // outside 8 to 4000 or odd (read from the header, before any pixel is
 // decoded), a truncated or corrupt file, a pixel neither pure black nor
-// pure white, a block that is neither pattern; for a film, entries that
+// pure white, a block that is neither pattern (but in a random grid, which
+// has none); for a film, entries that
 // name no set Velunor makes, or a block with another number of black
 // pixels than its set gives each.
 ShareFile readShare(const QByteArray &data, const QString &name);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "randomgrid.h"
 
+#include "keygenerator.h"
 #include "securerandom.h"
+#include "shareencoder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 unsigned randomGridPixel(unsigned bits, bool secretBlack, int k)
@@ -37,4 +40,59 @@ QList<MonoRaster> randomGridFilms(const MonoRaster &secret, int k)
                     films[film].setPixel(x, y, MonoRaster::Black);
         }
     return films;
+}
+
+MonoRaster newRandomGridKey(int width, int height)
+{
+    if (!isShareSize(width, height))
+        throw std::invalid_argument("no share has that size");
+    MonoRaster key(width, height);
+    SecureRandom random;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; x += 32) {
+            const quint32 bits = random.next();
+            for (int i = 0; i < 32 && x + i < width; ++i)
+                if ((bits >> i) & 1)
+                    key.setPixel(x + i, y, MonoRaster::Black);
+        }
+    return key;
+}
+
+MonoRaster encodeRandomGrid(const MonoRaster &key, const MonoRaster &secret)
+{
+    if (key.width() != secret.width() || key.height() != secret.height())
+        throw std::invalid_argument("a random-grid secret has its key's size");
+    constexpr int Border = 2 * FirstEncoded;
+    MonoRaster share2 = key;
+    for (int y = Border; y < key.height(); ++y)
+        for (int x = Border; x < key.width(); ++x)
+            if (secret.isBlack(x, y))
+                share2.setPixel(x, y, key.isBlack(x, y) ? MonoRaster::White : MonoRaster::Black);
+    return share2;
+}
+
+MonoRaster revealRandomGrid(const MonoRaster &a, const MonoRaster &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        throw std::invalid_argument("Only two shares of one size hide a secret together");
+    MonoRaster secret(a.width(), a.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.isBlack(x, y) != b.isBlack(x, y))
+                secret.setPixel(x, y, MonoRaster::Black);
+    return secret;
+}
+
+double randomGridContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset)
+{
+    qint64 ink[2] = {0, 0}, pixels[2] = {0, 0};
+    for (int y = std::max(0, offset.y()); y < std::min(a.height(), b.height() + offset.y()); ++y)
+        for (int x = std::max(0, offset.x()); x < std::min(a.width(), b.width() + offset.x()); ++x) {
+            const int secret = a.isBlack(x, y) != b.isBlack(x, y);
+            ink[secret] += a.isBlack(x, y) || b.isBlack(x - offset.x(), y - offset.y());
+            ++pixels[secret];
+        }
+    if (pixels[0] == 0 || pixels[1] == 0)
+        return 0;
+    return double(ink[1]) / pixels[1] - double(ink[0]) / pixels[0];
 }

@@ -4,6 +4,7 @@
 #include "monoraster.h"
 
 #include <QList>
+#include <QPoint>
 
 // Random grids: films of the secret's own size, a film pixel for a secret
 // pixel, not a block. Stacked, k films of a (k, k) set are black wherever
@@ -27,3 +28,28 @@ unsigned randomGridPixel(unsigned bits, bool secretBlack, int k);
 // cryptographically secure source. Throws std::invalid_argument for
 // another k.
 QList<MonoRaster> randomGridFilms(const MonoRaster &secret, int k);
+
+// The pixel size of random-grid films unless another is asked for: twice a
+// block film's, so that a random-grid pair covers the same paper as a pair
+// of 2 × 2 blocks for one secret.
+constexpr double DefaultRandomGridPixelMm = 0.8;
+
+// A new random-grid key: every pixel black or white by one fair bit from
+// the secure source. Throws std::invalid_argument for a size that no share
+// may have.
+MonoRaster newRandomGridKey(int width, int height);
+
+// Share 2 of a random-grid key for a secret of the key's size: the key's
+// pixel where the secret is white, its opposite where it is black. The
+// border that fingerprints a key (see FirstEncoded) stays the key's, so that
+// the pair shows its key's fingerprint alike.
+MonoRaster encodeRandomGrid(const MonoRaster &key, const MonoRaster &secret);
+
+// The secret that two random-grid shares of one size hide, exactly: black
+// where their pixels differ.
+MonoRaster revealRandomGrid(const MonoRaster &a, const MonoRaster &b);
+
+// How much darker the stack of b over a, shifted by `offset`, is where
+// their secret is black than where it is white, over the pixels of a that
+// b covers: 0.5 exactly aligned; 0 where there is nothing to compare.
+double randomGridContrast(const MonoRaster &a, const MonoRaster &b, QPoint offset);

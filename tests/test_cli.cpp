@@ -45,6 +45,7 @@ class TestCli : public QObject
 private slots:
     void initTestCase();
     void keyEncodeStackAndRevealRoundTrip();
+    void randomGridPairRevealsItsSecret();
     void freshKeysAreBalancedAndDiffer();
     void resolutionFollowsPixelMm_data();
     void resolutionFollowsPixelMm();
@@ -84,6 +85,8 @@ void TestCli::initTestCase()
     QCOMPARE(shares({"key", "-o", "key.png"}).status, 0);
     QCOMPARE(shares({"key", "-o", "small-key.png", "--size", "200x100"}).status, 0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", Secret, "-o", "share2.png"}).status, 0);
+    QCOMPARE(shares({"key", "--grid", "random", "-o", "grid-key.png"}).status, 0);
+    QCOMPARE(shares({"encode", "--key", "grid-key.png", "--text", Secret, "-o", "grid-share2.png"}).status, 0);
 
     const QByteArray key = bytesOf(path("key.png"));
     writeBytes(path("empty.png"), {});
@@ -150,6 +153,41 @@ void TestCli::keyEncodeStackAndRevealRoundTrip()
     // pixels and the secret decide it.
     QCOMPARE(shares({"encode", "--key", "key.png", "--text-file", "secret.txt", "-o", "from-file.png"}).status, 0);
     QCOMPARE(readShareFile(path("from-file.png")).pixels, readShareFile(path("share2.png")).pixels);
+}
+
+// A random-grid key is a PNG that says so, a pixel a secret pixel at twice
+// a block's pixel size; its share 2 differs from it exactly where the
+// secret is black, outside the border that fingerprints the key, and their
+// stack is black there and half black elsewhere.
+void TestCli::randomGridPairRevealsItsSecret()
+{
+    const QImage key(path("grid-key.png"));
+    QCOMPARE(key.size(), QSize(200, 100));
+    QCOMPARE(key.text("Velunor grid"), QStringLiteral("random"));
+    QCOMPARE(key.dotsPerMeterX(), 1250); // 0.8 mm
+    const ShareFile read = readShareFile(path("grid-key.png"));
+    const ShareFile share2 = readShareFile(path("grid-share2.png"));
+    QVERIFY(read.randomGrid && share2.randomGrid);
+    QCOMPARE(shares({"reveal", "grid-key.png", "grid-share2.png", "-o", "grid-secret.png", "--force"}).status, 0);
+    const Run stacked = shares({"stack", "grid-key.png", "grid-share2.png", "-o", "grid-stack.png", "--force"});
+    QCOMPARE(stacked.status, 0);
+    QVERIFY2(stacked.out.contains("hide the secret: the stack shows it"), qPrintable(stacked.out));
+    const MonoRaster secret = monoOf(path("grid-secret.png"));
+    const MonoRaster stack = monoOf(path("grid-stack.png"));
+    QCOMPARE(QSize(secret.width(), secret.height()), QSize(200, 100));
+    int black = 0, white = 0, whiteStacked = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool differ = read.pixels.isBlack(x, y) != share2.pixels.isBlack(x, y);
+            QCOMPARE(secret.isBlack(x, y), differ);
+            QVERIFY(!differ || (x >= 6 && y >= 6));
+            QCOMPARE(stack.isBlack(x, y), read.pixels.isBlack(x, y) || share2.pixels.isBlack(x, y));
+            black += differ;
+            white += !differ;
+            whiteStacked += !differ && stack.isBlack(x, y);
+        }
+    QVERIFY(black > 300); // the text
+    QVERIFY(qAbs(double(whiteStacked) / white - 0.5) < 0.02);
 }
 
 void TestCli::freshKeysAreBalancedAndDiffer()
@@ -340,6 +378,21 @@ void TestCli::badInputChangesNoFile_data()
                                         << "page-2.png: it is a folder; give the name of a file to write" << "page-1.png";
     QTest::newRow("print onto a folder, forced") << QStringList{"print", "--key", "key.png", "--text", "x", "-o", "page.png", "--per-page", "1", "--force"}
                                                 << 1 << "page-2.png: it is a folder; give the name of a file to write" << "page-1.png";
+    // Random grids and blocks do not mix, and a random grid is a PNG.
+    QTest::newRow("encode: --grid blocks with a random-grid key")
+        << QStringList{"encode", "--key", "grid-key.png", "--grid", "blocks", "--text", "x", "-o", "out.png"} << 1
+        << "grid-key.png: it is a random-grid key, and --grid blocks needs a key of 2 × 2 blocks" << "out.png";
+    QTest::newRow("print: --grid random with a key of blocks")
+        << QStringList{"print", "--key", "key.png", "--grid", "random", "--text", "x", "-o", "out.pdf"} << 1
+        << "key.png: it is a key of 2 × 2 blocks, and --grid random needs a random-grid key" << "out.pdf";
+    QTest::newRow("print: a random-grid share 2 with a key of blocks")
+        << QStringList{"print", "--key", "key.png", "--share2", "grid-share2.png", "-o", "out.pdf"} << 1 << "grid-share2.png: it is " << "out.pdf";
+    QTest::newRow("reveal: a random grid with blocks") << QStringList{"reveal", "small-key.png", "grid-share2.png", "-o", "out.png"} << 1
+                                                       << "grid-share2.png: one of the two is a random grid and the other of 2 × 2 blocks" << "out.png";
+    QTest::newRow("scan: with a random-grid share") << QStringList{"scan", "--with", "grid-key.png", "share.jpg", "-o", "out.png"} << 1
+                                                    << "grid-key.png: it is a random-grid share; scan reads shares of 2 × 2 blocks only" << "out.png";
+    QTest::newRow("a random-grid key as BMP") << QStringList{"key", "--grid", "random", "-o", "k.bmp"} << 2
+                                              << "a random-grid share is written as PNG, which records that it is one, not as k.bmp" << "k.bmp";
     QTest::newRow("a key as JPEG") << QStringList{"key", "-o", "k.jpg"} << 2 << "the output k.jpg must end in .png or .bmp" << "k.jpg";
     QTest::newRow("share 2 as text") << QStringList{"encode", "--text", "x", "-o", "s.txt"} << 2 << "the output s.txt must end in .png or .bmp" << "s.txt";
     QTest::newRow("no extension") << QStringList{"reveal", "key.png", "share2.png", "-o", "secret"} << 2

@@ -5,6 +5,7 @@
 #include "fingerprint.h"
 #include "keygenerator.h"
 #include "keyshare.h"
+#include "randomgrid.h"
 #include "storedform.h"
 #include "linebreaker.h"
 #include "messageraster.h"
@@ -549,6 +550,13 @@ void TestWindow::unusableKeyFileGivesABoxAndNoWindow()
     answerNextBox(&seen);
     QVERIFY(!createForm1([&] { return windowKeyShare(folder.filePath("missing.png")); }));
     QVERIFY(seen.text.startsWith(folder.filePath("missing.png") + ": it cannot be read"));
+    // A random grid of the window's size is no key of blocks: shown, it would be encoded as one.
+    ShareFile grid{newRandomGridKey(400, 200), ShareKind::Key, DefaultPixelMm};
+    grid.randomGrid = true;
+    writeShareFile(folder.filePath("grid.png"), grid);
+    answerNextBox(&seen);
+    QVERIFY(!createForm1([&] { return windowKeyShare(folder.filePath("grid.png")); }));
+    QCOMPARE(seen.text, folder.filePath("grid.png") + ": it is a random-grid key, and the window shows shares of 2 × 2 blocks.");
 }
 
 // Ctrl+S writes the shares as they are on screen and says where; writing

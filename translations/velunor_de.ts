@@ -526,6 +526,30 @@
             <numerusform>der Text passt nicht: Eine Folie von %1 × %2 Pixeln zeigt nur die ersten %3 seiner %4 Zeichen vollständig (%n Textzeilen von %5 Pixeln Höhe); geben Sie einen kürzeren Text, eine kleinere --text-size oder einen größeren Schlüssel an, oder schneiden Sie ihn mit --cut dort ab</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the built-in key share</source>
+        <translation>die eingebaute Schlüsselfolie</translation>
+    </message>
+    <message>
+        <source>The kind of films: blocks, a 2 × 2 block a secret pixel (default), or random, a random grid of a film pixel a secret pixel, whose stack keeps its contrast when the films slip.</source>
+        <translation>Die Art der Folien: blocks, ein Block von 2 × 2 Pixeln je Pixel des Geheimnisses (Vorgabe), oder random, ein Zufallsraster mit einem Folienpixel je Pixel des Geheimnisses, dessen Stapel seinen Kontrast behält, wenn die Folien verrutschen.</translation>
+    </message>
+    <message>
+        <source>--grid takes blocks or random, not &apos;%1&apos;</source>
+        <translation>--grid nimmt blocks oder random, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>it is a random-grid key, and --grid blocks needs a key of 2 × 2 blocks</source>
+        <translation>sie ist eine Zufallsraster-Schlüsselfolie, und --grid blocks braucht eine Schlüsselfolie aus Blöcken von 2 × 2 Pixeln</translation>
+    </message>
+    <message>
+        <source>it is a key of 2 × 2 blocks, and --grid random needs a random-grid key: make one with &apos;velunor-shares key --grid random&apos;</source>
+        <translation>sie ist eine Schlüsselfolie aus Blöcken von 2 × 2 Pixeln, und --grid random braucht eine Zufallsraster-Schlüsselfolie: Erstellen Sie eine mit &apos;velunor-shares key --grid random&apos;</translation>
+    </message>
+    <message>
+        <source>a random-grid share is written as PNG, which records that it is one, not as %1</source>
+        <translation>eine Zufallsraster-Folie wird als PNG geschrieben, das festhält, was sie ist, nicht als %1</translation>
+    </message>
 </context>
 <context>
     <name>keycommand</name>
@@ -534,16 +558,16 @@
         <translation>Erzeugt eine neue Schlüsselfolie aus der sicheren Zufallsquelle des Betriebssystems und gibt ihren Fingerabdruck aus.</translation>
     </message>
     <message>
-        <source>The share&apos;s size in pixels (default 400x200).</source>
-        <translation>Die Größe der Folie in Pixeln (Vorgabe 400x200).</translation>
-    </message>
-    <message>
         <source>and a key that is replaced makes every share made with it useless</source>
         <translation>Alle mit dem alten Schlüssel erzeugten Folien werden dann unbrauchbar</translation>
     </message>
     <message>
         <source>key share %1</source>
         <translation>Schlüsselfolie %1</translation>
+    </message>
+    <message>
+        <source>The share&apos;s size in pixels (default 400x200, a random grid&apos;s 200x100).</source>
+        <translation>Die Größe der Folie in Pixeln (Vorgabe 400x200, bei einem Zufallsraster 200x100).</translation>
     </message>
 </context>
 <context>
@@ -918,6 +942,14 @@ Unterbefehle (jeder hat --help):
         <source>Prints the films of a set named after the options instead, in their order, the first the one the others are laid on.</source>
         <translation>Druckt stattdessen die Folien eines Foliensatzes, deren Dateinamen nach den Optionen folgen, in dieser Reihenfolge; die erste ist die, auf die die anderen gelegt werden.</translation>
     </message>
+    <message>
+        <source>it is a random-grid share, and the key share is of 2 × 2 blocks</source>
+        <translation>sie ist eine Zufallsraster-Folie, die Schlüsselfolie aber besteht aus Blöcken von 2 × 2 Pixeln</translation>
+    </message>
+    <message>
+        <source>it is a share of 2 × 2 blocks, and the key share is a random grid</source>
+        <translation>sie besteht aus Blöcken von 2 × 2 Pixeln, die Schlüsselfolie aber ist ein Zufallsraster</translation>
+    </message>
 </context>
 <context>
     <name>readfile</name>
@@ -954,6 +986,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>it belongs to the key %1, but %2 to the key %3: shares of different keys hide nothing together</source>
         <translation>gehört zum Schlüssel %1, %2 aber zum Schlüssel %3: Folien verschiedener Schlüssel verbergen gemeinsam nichts</translation>
+    </message>
+    <message>
+        <source>one of the two is a random grid and the other of 2 × 2 blocks: they hide nothing together</source>
+        <translation>die eine ist ein Zufallsraster, die andere besteht aus Blöcken von 2 × 2 Pixeln: Zusammen verbergen sie nichts</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1237,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>the film was printed at %1 mm a pixel, not at the %2 mm that %3 records</source>
         <translation>die Folie wurde mit %1 mm je Pixel gedruckt, nicht mit den %2 mm, die in %3 stehen</translation>
+    </message>
+    <message>
+        <source>it is a random-grid share; scan reads shares of 2 × 2 blocks only</source>
+        <translation>sie ist eine Zufallsraster-Folie; scan liest nur Folien aus Blöcken von 2 × 2 Pixeln</translation>
     </message>
 </context>
 <context>
@@ -1469,20 +1509,8 @@ Unterbefehle (jeder hat --help):
         <translation>deal --k K --n N (--text TEXT | --text-file DATEI | --picture DATEI) -o FOLIE.png [--covers A,B] [--size BxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--force]</translation>
     </message>
     <message>
-        <source>encode [--key FILE] (--text TEXT | --text-file FILE | --picture FILE) -o FILE [--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]</source>
-        <translation>encode [--key DATEI] (--text TEXT | --text-file DATEI | --picture DATEI) -o DATEI [--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]</translation>
-    </message>
-    <message>
-        <source>key -o FILE [--size WxH] [--pixel-mm MM] [--force]</source>
-        <translation>key -o DATEI [--size BxH] [--pixel-mm MM] [--force]</translation>
-    </message>
-    <message>
         <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
         <translation>match KLASSENLISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
-    </message>
-    <message>
-        <source>print ([--key FILE] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang LANG] [--only key|share2] [--force]</source>
-        <translation>print ([--key DATEI] (--text TEXT | --text-file DATEI | --picture DATEI | --share2 DATEI) | --films FOLIE ...) -o DATEI [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--only key|share2] [--force]</translation>
     </message>
     <message>
         <source>reveal A B [C ...] -o FILE [--force]</source>
@@ -1500,6 +1528,18 @@ Unterbefehle (jeder hat --help):
         <source>calibrate -o FILE [--size WxH] [--page NAME] [--mirror] [--dpi N] [--printer-dpi N] [--lang LANG] [--force]</source>
         <translation>calibrate -o DATEI [--size BxH] [--page FORMAT] [--mirror] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
+    <message>
+        <source>encode [--key FILE] [--grid blocks|random] (--text TEXT | --text-file FILE | --picture FILE) -o FILE [--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]</source>
+        <translation>encode [--key DATEI] [--grid blocks|random] (--text TEXT | --text-file DATEI | --picture DATEI) -o DATEI [--text-size PX] [--cut] [--dither diffuse|ordered|threshold] [--no-levels] [--invert] [--pixel-mm MM] [--force]</translation>
+    </message>
+    <message>
+        <source>key -o FILE [--grid blocks|random] [--size WxH] [--pixel-mm MM] [--force]</source>
+        <translation>key -o DATEI [--grid blocks|random] [--size BxH] [--pixel-mm MM] [--force]</translation>
+    </message>
+    <message>
+        <source>print ([--key FILE] [--grid blocks|random] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang LANG] [--only key|share2] [--force]</source>
+        <translation>print ([--key DATEI] [--grid blocks|random] (--text TEXT | --text-file DATEI | --picture DATEI | --share2 DATEI) | --films FOLIE ...) -o DATEI [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--only key|share2] [--force]</translation>
+    </message>
 </context>
 <context>
     <name>textfile</name>
@@ -1513,6 +1553,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>it is %1 × %2 pixels, but the window shows a key share of 400 × 200</source>
         <translation>hat %1 × %2 Pixel, das Fenster zeigt aber nur Schlüsselfolien mit 400 × 200 Pixeln</translation>
+    </message>
+    <message>
+        <source>it is a random-grid key, and the window shows shares of 2 × 2 blocks</source>
+        <translation>sie ist eine Zufallsraster-Schlüsselfolie, und das Fenster zeigt Folien aus Blöcken von 2 × 2 Pixeln</translation>
     </message>
 </context>
 </TS>
