@@ -5,6 +5,7 @@
 #include "fingerprint.h"
 #include "inputs.h"
 #include "keygenerator.h"
+#include "randomgrid.h"
 #include "scheme.h"
 #include "sharefile.h"
 
@@ -71,6 +72,31 @@ QStringList coverFiles(const Command &command)
     return files;
 }
 
+// A random grid's set: --k K --n K, K from 2 to MaxRandomGridFilms, a film
+// pixel a secret pixel.
+Scheme randomGridSet(const Command &command)
+{
+    if (!command.isSet(QStringLiteral("k")) || !command.isSet(QStringLiteral("n")))
+        throw UsageError(QCoreApplication::translate("dealcommand", "give the set as --k K --n N: N films, any K of which show the secret"));
+    const int k = wholeNumber(command, QStringLiteral("k"));
+    const int n = wholeNumber(command, QStringLiteral("n"));
+    if (k != n || k < 2 || k > MaxRandomGridFilms)
+        throw UsageError(QCoreApplication::translate("dealcommand", "a random grid deals sets of 2 to %1 films that all show the secret together: "
+                                                                    "--k K --n K, not %2 of %3")
+                             .arg(MaxRandomGridFilms).arg(k).arg(n));
+    Scheme set;
+    set.k = k;
+    set.n = n;
+    set.side = 1;
+    return set;
+}
+
+std::vector<MonoRaster> dealtRandomGrid(const Command &command, int k, const QSize &size)
+{
+    const QList<MonoRaster> films = randomGridFilms(secretMessage(command, size, 1), k);
+    return {films.begin(), films.end()};
+}
+
 std::vector<MonoRaster> dealt(const Command &command, const Scheme &scheme, const QStringList &covers, const QSize &size)
 {
     const MonoRaster secret = secretMessage(command, size, scheme.side);
@@ -88,7 +114,7 @@ std::vector<MonoRaster> dealt(const Command &command, const Scheme &scheme, cons
 int dealCommand(const QStringList &arguments)
 {
     Command command(QT_TRANSLATE_NOOP("synopsis", "deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png "
-                                   "[--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] "
+                                   "[--covers A,B] [--grid blocks|random] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] "
                                    "[--no-levels] [--invert] [--force]"),
                     QCoreApplication::translate("dealcommand", "Deals a secret onto a set of N films, any K of which, stacked, show it, and fewer "
                                                                "nothing: FILM-1.png to FILM-N.png. With --covers each film of a pair shows a picture "
@@ -102,25 +128,31 @@ int dealCommand(const QStringList &arguments)
                       QCoreApplication::translate("placeholder", "A,B")});
     parser.addOption({QStringLiteral("size"), QCoreApplication::translate("dealcommand", "The films' size in pixels (default 200 × 100 blocks)."), QCoreApplication::translate("placeholder", "WxH")});
     command.addPixelMmOption();
+    addGridOption(command);
     if (!command.parse(arguments, 0, 0))
         return 0;
     const QString output = command.output({QStringLiteral("png")});
     const QStringList covers = coverFiles(command);
-    const Scheme scheme = schemeFor(command, !covers.isEmpty());
+    const bool randomGrid = randomGridAsked(command);
+    if (randomGrid && !covers.isEmpty())
+        throw UsageError(QCoreApplication::translate("dealcommand", "--covers makes films of blocks; a random grid has no covers"));
+    const Scheme scheme = randomGrid ? randomGridSet(command) : schemeFor(command, !covers.isEmpty());
     const QSize size = filmSize(command, scheme.side);
     checkSecretOptions(command, !covers.isEmpty());
-    const double pixelMm = command.pixelMm();
+    const double pixelMm = randomGrid && !command.isSet(QStringLiteral("pixel-mm")) ? DefaultRandomGridPixelMm : command.pixelMm();
     const QStringList outputs = numberedFiles(output, scheme.n);
     for (const QString &file : outputs)
         checkNotAnInput(file, secretFiles(command) + covers);
     command.checkNewOutputs(outputs);
 
-    const std::vector<MonoRaster> films = dealt(command, scheme, covers, size);
+    const std::vector<MonoRaster> films = randomGrid ? dealtRandomGrid(command, scheme.k, size) : dealt(command, scheme, covers, size);
     const QString set = newSetFingerprint();
     QList<QPair<QString, ShareFile>> files;
-    for (int number = 1; number <= scheme.n; ++number)
-        files.append({outputs[number - 1],
-                      {films[std::size_t(number - 1)], ShareKind::Film, pixelMm, {number, scheme.k, scheme.n, !covers.isEmpty(), set}}});
+    for (int number = 1; number <= scheme.n; ++number) {
+        ShareFile film{films[std::size_t(number - 1)], ShareKind::Film, pixelMm, {number, scheme.k, scheme.n, !covers.isEmpty(), set}};
+        film.randomGrid = randomGrid;
+        files.append({outputs[number - 1], film});
+    }
     writeShareFiles(files, command.existing());
     say(covers.isEmpty() ? QCoreApplication::translate("dealcommand", "%1 films, any %2 of which show the secret: set %3").arg(scheme.n).arg(scheme.k).arg(set)
                          : QCoreApplication::translate("dealcommand", "2 films that each show their own picture, and stacked the secret: set %1").arg(set));

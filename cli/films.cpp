@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "films.h"
 
+#include "randomgrid.h"
 #include "reveal.h"
 #include "scheme.h"
 #include "sharestack.h"
@@ -11,14 +12,17 @@
 
 namespace {
 
-QString setNamed(const FilmOfSet &film)
+QString setNamed(const ShareFile &share)
 {
+    const FilmOfSet &film = share.film;
+    if (share.randomGrid)
+        return QCoreApplication::translate("films", "a random grid of %1").arg(film.n);
     return film.covered ? QCoreApplication::translate("films", "a covered pair") : QCoreApplication::translate("films", "a %1-of-%2 set").arg(film.k).arg(film.n);
 }
 
-bool sameSet(const FilmOfSet &a, const FilmOfSet &b)
+bool sameSet(const ShareFile &a, const ShareFile &b)
 {
-    return a.set == b.set && a.k == b.k && a.n == b.n && a.covered == b.covered;
+    return a.film.set == b.film.set && a.film.k == b.film.k && a.film.n == b.film.n && a.film.covered == b.film.covered && a.randomGrid == b.randomGrid;
 }
 
 std::vector<int> numbersFromZero(const Films &films)
@@ -61,6 +65,9 @@ void checkPixelsAreAsLabelled(const Films &films)
                 throw FileError(films.names[j], QCoreApplication::translate("films", "it holds the same pixels as %1: it is not film %2 of the set "
                                                                                       "but a copy of film %3")
                                                     .arg(films.names[i]).arg(all[j].film.number).arg(all[i].film.number));
+    // A random grid's pixels are of any weight: only a copy shows.
+    if (all.constFirst().randomGrid)
+        return;
     const std::vector<int> weights = stackedWeights(films);
     const int side = blockSide(all.constFirst().film);
     const std::optional<OddBlock> odd = blockOfOtherWeight(stackAligned(pixelsOf(films)), side, weights);
@@ -97,9 +104,9 @@ Films filmsOfOneSet(const QList<ShareFile> &shares, const QStringList &names)
         if (!isFilm(share))
             throw FileError(name, QCoreApplication::translate("films", "it is no film of a set, but %1 is: films stack only with films of their own set")
                                       .arg(names[reference]));
-        if (!sameSet(share.film, first.film))
+        if (!sameSet(share, first))
             throw FileError(name, QCoreApplication::translate("films", "it is a film of %1 %2, but %3 is of %4 %5: films stack only with films of their own set")
-                                      .arg(setNamed(share.film), share.film.set, names[reference], setNamed(first.film), first.film.set));
+                                      .arg(setNamed(share), share.film.set, names[reference], setNamed(first), first.film.set));
         if (seen.contains(share.film.number))
             throw FileError(name, QCoreApplication::translate("films", "it is film %1 again: each film of a set counts once").arg(share.film.number));
         if (share.pixels.width() != first.pixels.width() || share.pixels.height() != first.pixels.height())
@@ -118,7 +125,7 @@ QString filmsNamed(const Films &films)
     QStringList numbers;
     for (const ShareFile &film : films.films)
         numbers << QString::number(film.film.number);
-    return QCoreApplication::translate("films", "films %1 of %2").arg(numbers.join(QStringLiteral(", ")), setNamed(films.films.constFirst().film));
+    return QCoreApplication::translate("films", "films %1 of %2").arg(numbers.join(QStringLiteral(", ")), setNamed(films.films.constFirst()));
 }
 
 bool showTheSecret(const Films &films)
@@ -138,6 +145,8 @@ MonoRaster revealFromFilms(const Films &films)
         throw std::runtime_error(QCoreApplication::translate("films", "%1 are too few to reveal the secret: any %2 of its films show it")
                                      .arg(filmsNamed(films)).arg(set.k).toStdString());
     const std::vector<MonoRaster> pixels = pixelsOf(films);
+    if (films.films.constFirst().randomGrid)
+        return revealRandomGridFilms(pixels);
     if (set.covered)
         return revealCoveredFilms(pixels[0], pixels[1]);
     return revealFilms(thresholdScheme(set.k, set.n), numbersFromZero(films), pixels);

@@ -24,7 +24,7 @@ int revealCommand(const QStringList &arguments)
     const QList<ShareFile> shares = readInputShares(command, output);
     if (anyFilm(shares)) {
         const Films films = filmsOfOneSet(shares, command.positional());
-        const double blockMm = pixelMmOf(shares.constFirst()) * blockSide(shares.constFirst().film);
+        const double blockMm = pixelMmOf(shares.constFirst()) * (shares.constFirst().randomGrid ? 1 : blockSide(shares.constFirst().film));
         writeMonoPicture(output, revealFromFilms(films), blockMm, command.existing());
         return 0;
     }

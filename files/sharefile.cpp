@@ -9,6 +9,7 @@
 #include "pngchunks.h"
 #include "pngreader.h"
 #include "pngtones.h"
+#include "randomgrid.h"
 #include "scheme.h"
 
 #include <QBuffer>
@@ -123,9 +124,9 @@ QList<int> filmBlockWeights(const FilmOfSet &film)
     return {int(qPopulationCount(scheme.white[row])), int(qPopulationCount(scheme.black[row]))};
 }
 
-// Which film of which set the picture's entries say it is; throws where
-// they name no set Velunor makes.
-FilmOfSet filmOf(const QHash<QString, QString> &texts, const QString &name)
+// Which film of which set the picture's entries say it is, a random grid's
+// where they say so; throws where they name no set Velunor makes.
+FilmOfSet filmOf(const QHash<QString, QString> &texts, const QString &name, bool randomGrid)
 {
     FilmOfSet film;
     const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^(\\d) of (\\d)$")).match(texts.value(FilmKey));
@@ -138,7 +139,9 @@ FilmOfSet filmOf(const QHash<QString, QString> &texts, const QString &name)
         film.n = set.captured(2).toInt();
         film.covered = set.hasCaptured(3);
     }
-    const bool known = film.covered ? film.k == 2 && film.n == 2 : isThresholdSet(film.k, film.n);
+    const bool known = randomGrid     ? !film.covered && film.k == film.n && film.k >= 2 && film.k <= MaxRandomGridFilms
+                       : film.covered ? film.k == 2 && film.n == 2
+                                      : isThresholdSet(film.k, film.n);
     if (!named || !known || film.number < 1 || film.number > film.n)
         throw FileError(name, QCoreApplication::translate("sharefile", "it says it is a film, but not of which set Velunor makes (\"%1\", \"%2\")")
                                   .arg(texts.value(FilmKey), texts.value(SetKey)));
@@ -208,8 +211,10 @@ ShareFile readSharePicture(const QByteArray &data, const QString &name)
     share.pixels = std::move(picture.pixels);
     if (film) {
         share.kind = ShareKind::Film;
-        share.film = filmOf(picture.texts, name);
-        checkFilmBlocks(share, name);
+        share.randomGrid = picture.texts.value(GridKey) == RandomGrid;
+        share.film = filmOf(picture.texts, name, share.randomGrid);
+        if (!share.randomGrid)
+            checkFilmBlocks(share, name);
     } else {
         share.kind = kind == KindKeyShare ? ShareKind::Key : kind == KindShare2 ? ShareKind::Share2 : ShareKind::Unknown;
         share.randomGrid = share.kind != ShareKind::Unknown && picture.texts.value(GridKey) == RandomGrid;
@@ -239,10 +244,13 @@ QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
         break;
     }
     const FilmOfSet &film = share.film;
-    return {{KindKey, KindFilm},
-            {FilmKey, QStringLiteral("%1 of %2").arg(film.number).arg(film.n)},
-            {SetKey, QStringLiteral("%1 of %2").arg(film.k).arg(film.n) + (film.covered ? Covered : QString())},
-            {SetFingerprintKey, film.set}};
+    QList<QPair<QString, QString>> texts = {{KindKey, KindFilm},
+                                            {FilmKey, QStringLiteral("%1 of %2").arg(film.number).arg(film.n)},
+                                            {SetKey, QStringLiteral("%1 of %2").arg(film.k).arg(film.n) + (film.covered ? Covered : QString())},
+                                            {SetFingerprintKey, film.set}};
+    if (share.randomGrid)
+        texts.append({GridKey, RandomGrid});
+    return texts;
 }
 
 // A key share is written readable by its owner alone: whoever reads it

@@ -40,7 +40,7 @@ struct ShareFile
     ShareKind kind;
     double pixelMm; // the side of a pixel in millimetres; 0 where the file does not tell
     FilmOfSet film; // for a film
-    bool randomGrid = false; // a key share or share 2 of a random grid, a pixel a secret pixel, not a block (see randomgrid.h)
+    bool randomGrid = false; // of a random grid, a pixel a secret pixel, not a block (see randomgrid.h)
 };
 
 // The side of a film's blocks in pixels: 2 or 3.

@@ -75,11 +75,21 @@ MonoRaster revealRandomGrid(const MonoRaster &a, const MonoRaster &b)
 {
     if (a.width() != b.width() || a.height() != b.height())
         throw std::invalid_argument("Only two shares of one size hide a secret together");
-    MonoRaster secret(a.width(), a.height());
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.isBlack(x, y) != b.isBlack(x, y))
+    return revealRandomGridFilms({a, b});
+}
+
+MonoRaster revealRandomGridFilms(const std::vector<MonoRaster> &films)
+{
+    const MonoRaster &first = films.at(0);
+    MonoRaster secret(first.width(), first.height());
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            bool odd = false;
+            for (const MonoRaster &film : films)
+                odd ^= film.isBlack(x, y);
+            if (odd)
                 secret.setPixel(x, y, MonoRaster::Black);
+        }
     return secret;
 }
 

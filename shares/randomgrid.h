@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <vector>
 
 // Random grids: films of the secret's own size, a film pixel for a secret
 // pixel, not a block. Stacked, k films of a (k, k) set are black wherever
@@ -48,6 +49,9 @@ MonoRaster encodeRandomGrid(const MonoRaster &key, const MonoRaster &secret);
 // The secret that two random-grid shares of one size hide, exactly: black
 // where their pixels differ.
 MonoRaster revealRandomGrid(const MonoRaster &a, const MonoRaster &b);
+// The secret that all films of a (k, k) random grid hide: black where an
+// odd number of them is black.
+MonoRaster revealRandomGridFilms(const std::vector<MonoRaster> &films);
 
 // How much darker the stack of b over a, shifted by `offset`, is where
 // their secret is black than where it is white, over the pixels of a that

@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void keyEncodeStackAndRevealRoundTrip();
     void randomGridPairRevealsItsSecret();
+    void randomGridSetsRevealOnlyWhole_data();
+    void randomGridSetsRevealOnlyWhole();
     void freshKeysAreBalancedAndDiffer();
     void resolutionFollowsPixelMm_data();
     void resolutionFollowsPixelMm();
@@ -188,6 +190,49 @@ void TestCli::randomGridPairRevealsItsSecret()
         }
     QVERIFY(black > 300); // the text
     QVERIFY(qAbs(double(whiteStacked) / white - 0.5) < 0.02);
+}
+
+void TestCli::randomGridSetsRevealOnlyWhole_data()
+{
+    QTest::addColumn<int>("k");
+    for (int k = 2; k <= 4; ++k)
+        QTest::addRow("%d of %d", k, k) << k;
+}
+
+// A random grid of k films: all k reveal the secret, black where an odd
+// number of them is, and stack black wherever it is; k − 1 are refused as
+// too few.
+void TestCli::randomGridSetsRevealOnlyWhole()
+{
+    QFETCH(int, k);
+    const QString base = QStringLiteral("grid-set-%1.png").arg(k);
+    QCOMPARE(shares({"deal", "--grid", "random", "--k", QString::number(k), "--n", QString::number(k), "--text", Secret, "-o", base, "--force"}).status, 0);
+    QStringList films;
+    for (int film = 1; film <= k; ++film)
+        films << QStringLiteral("grid-set-%1-%2.png").arg(k).arg(film);
+    QCOMPARE(shares(QStringList{"reveal"} + films + QStringList{"-o", "grid-set-secret.png", "--force"}).status, 0);
+    QCOMPARE(shares(QStringList{"stack"} + films + QStringList{"-o", "grid-set-stack.png", "--force"}).status, 0);
+    const MonoRaster secret = monoOf(path("grid-set-secret.png"));
+    const MonoRaster stack = monoOf(path("grid-set-stack.png"));
+    QList<MonoRaster> pixels;
+    for (const QString &film : films)
+        pixels << readShareFile(path(film)).pixels;
+    int black = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            bool odd = false;
+            for (const MonoRaster &film : pixels)
+                odd ^= film.isBlack(x, y);
+            QCOMPARE(secret.isBlack(x, y), odd);
+            QVERIFY(!odd || stack.isBlack(x, y));
+            black += odd;
+        }
+    QVERIFY(black > 300);
+    if (k == 2)
+        return; // reveal takes two files at least
+    const Run fewer = shares(QStringList{"reveal"} + films.mid(1) + QStringList{"-o", "grid-set-fewer.png", "--force"});
+    QCOMPARE(fewer.status, 1);
+    QVERIFY2(fewer.err.contains(QStringLiteral("of a random grid of %1 are too few to reveal the secret").arg(k)), qPrintable(fewer.err));
 }
 
 void TestCli::freshKeysAreBalancedAndDiffer()

@@ -378,6 +378,14 @@
         <source>2 films that each show their own picture, and stacked the secret: set %1</source>
         <translation>2 Folien, die einzeln je ein eigenes Bild und übereinandergelegt das Geheimnis zeigen: Foliensatz %1</translation>
     </message>
+    <message>
+        <source>a random grid deals sets of 2 to %1 films that all show the secret together: --k K --n K, not %2 of %3</source>
+        <translation>ein Zufallsraster verteilt auf Sätze von 2 bis %1 Folien, die das Geheimnis nur alle zusammen zeigen: --k K --n K, nicht %2 von %3</translation>
+    </message>
+    <message>
+        <source>--covers makes films of blocks; a random grid has no covers</source>
+        <translation>--covers erstellt Folien aus Blöcken; ein Zufallsraster hat keine Tarnbilder</translation>
+    </message>
 </context>
 <context>
     <name>decimals</name>
@@ -443,6 +451,10 @@
     <message>
         <source>%1 do not stack as the films their labels name: block (%2, %3) of their stack has %4 of its %5 pixels black, where those films give %6; one of the files is not the film its label says</source>
         <translation>%1 ergeben übereinandergelegt nicht das, was die in ihrer Beschriftung genannten Folien ergeben: Im Stapel sind in Block (%2, %3) %4 von %5 Pixeln schwarz, bei diesen Folien wären es %6; eine der Dateien ist nicht die Folie, die ihre Beschriftung nennt</translation>
+    </message>
+    <message>
+        <source>a random grid of %1</source>
+        <translation>eines Zufallsrasters aus %1 Folien</translation>
     </message>
 </context>
 <context>
@@ -1505,10 +1517,6 @@ Unterbefehle (jeder hat --help):
         <translation>class KLASSENLISTE.csv -o DATEI.pdf [--keys ORDNER] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
     <message>
-        <source>deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png [--covers A,B] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--force]</source>
-        <translation>deal --k K --n N (--text TEXT | --text-file DATEI | --picture DATEI) -o FOLIE.png [--covers A,B] [--size BxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--force]</translation>
-    </message>
-    <message>
         <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
         <translation>match KLASSENLISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
@@ -1539,6 +1547,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>print ([--key FILE] [--grid blocks|random] (--text TEXT | --text-file FILE | --picture FILE | --share2 FILE) | --films FILM ...) -o FILE [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang LANG] [--only key|share2] [--force]</source>
         <translation>print ([--key DATEI] [--grid blocks|random] (--text TEXT | --text-file DATEI | --picture DATEI | --share2 DATEI) | --films FOLIE ...) -o DATEI [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--dpi N] [--printer-dpi N] [--lang SPRACHE] [--only key|share2] [--force]</translation>
+    </message>
+    <message>
+        <source>deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png [--covers A,B] [--grid blocks|random] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--force]</source>
+        <translation>deal --k K --n N (--text TEXT | --text-file DATEI | --picture DATEI) -o FOLIE.png [--covers A,B] [--grid blocks|random] [--size BxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--force]</translation>
     </message>
 </context>
 <context>
