@@ -4,6 +4,7 @@
 #include "keygenerator.h"
 #include "keyshare.h"
 #include "messageraster.h"
+#include "randomgrid.h"
 #include "shareencoder.h"
 
 #include <QCoreApplication>
@@ -36,13 +37,14 @@ QList<MonoRaster> secretMessages(const QList<Student> &students)
     return messages;
 }
 
-QList<StudentPair> studentPairs(const QList<Student> &students)
+QList<StudentPair> studentPairs(const QList<Student> &students, bool randomGrid)
 {
     const QList<MonoRaster> messages = secretMessages(students);
     QList<StudentPair> pairs;
     for (int index = 0; index < students.size(); ++index) {
-        MonoRaster key = newKeyShare(KeyShareWidth, KeyShareHeight);
-        MonoRaster share2 = encodeShare(key, messages[index]);
+        const MonoRaster &message = messages[index];
+        MonoRaster key = randomGrid ? newRandomGridKey(message.width(), message.height()) : newKeyShare(KeyShareWidth, KeyShareHeight);
+        MonoRaster share2 = randomGrid ? encodeRandomGrid(key, message) : encodeShare(key, message);
         pairs.append({students[index], std::move(key), std::move(share2)});
     }
     return pairs;

@@ -15,11 +15,12 @@ struct StudentPair
     MonoRaster share2;
 };
 
-// Every student's pair, each the size of the window's key share, the secret
+// Every student's pair, each the size of the window's key share (or, for a
+// random grid, of its message, a film pixel a secret pixel), the secret
 // written in the window's text size. Every secret is checked before any key
 // is made: throws RosterError naming the row of a secret that does not fit
 // whole (and how much of it does) or that draws nothing black.
-QList<StudentPair> studentPairs(const QList<Student> &students);
+QList<StudentPair> studentPairs(const QList<Student> &students, bool randomGrid = false);
 
 // The students' secrets as messages for a share of the window's key share's
 // size, every one checked as studentPairs checks them.

@@ -50,9 +50,9 @@ void checkClassOutputs(const Command &command, const ClassRequest &request, cons
     command.checkNewOutputs(outputs);
 }
 
-QList<StudentPair> classPairs(const ClassRequest &request)
+QList<StudentPair> classPairs(const ClassRequest &request, bool randomGrid)
 {
-    return fromRoster(request.roster, [&] { return studentPairs(request.students); });
+    return fromRoster(request.roster, [&] { return studentPairs(request.students, randomGrid); });
 }
 
 SheetSet classSheetsLaidOut(const std::function<SheetSet()> &make)

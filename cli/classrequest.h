@@ -42,8 +42,9 @@ auto fromRoster(const QString &file, Read read)
     }
 }
 
-// Every student's pair, the roster's faults named as the roster's.
-QList<StudentPair> classPairs(const ClassRequest &request);
+// Every student's pair, of blocks or a random grid, the roster's faults
+// named as the roster's.
+QList<StudentPair> classPairs(const ClassRequest &request, bool randomGrid = false);
 
 // The sheets that `make` lays out; a sheet that cannot be laid out is the
 // command line's fault, since it chose the pixel size and the paper.

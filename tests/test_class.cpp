@@ -47,11 +47,13 @@ bool wholeShare(const MonoRaster &pixels)
     return !rows.contains(false) && !columns.contains(false);
 }
 
-// The films of a PDF of 400 × 200 pixel shares at 0.4 mm, two a page one
-// below the other, read at every pixel's centre from the page as pdftoppm
-// rasterises it; a film laid on another lies higher in its place.
-QList<MonoRaster> sharesOnPages(const QString &pdf)
+// The films of a PDF of 160 × 80 mm shares, 400 × 200 pixels at 0.4 mm
+// unless `size` says otherwise, two a page one below the other, read at
+// every pixel's centre from the page as pdftoppm rasterises it; a film laid
+// on another lies higher in its place.
+QList<MonoRaster> sharesOnPages(const QString &pdf, QSize size = QSize(400, 200))
 {
+    const double pixelMm = 160.0 / size.width();
     const QString prefix = pdf + QStringLiteral("-raster");
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", "254", "-gray", "-png", pdf, prefix});
@@ -65,10 +67,10 @@ QList<MonoRaster> sharesOnPages(const QString &pdf)
         for (int place = 0; place < 2; ++place)
             for (const double raised : {0.0, layout.overlayRaiseMm}) {
                 const QPointF origin = layout.share.topLeft() + QPointF(0, place * layout.filmPitchMm - raised);
-                MonoRaster pixels(400, 200);
-                for (int y = 0; y < 200; ++y)
-                    for (int x = 0; x < 400; ++x) {
-                        const QPointF mm = origin + QPointF(x + 0.5, y + 0.5) * 0.4;
+                MonoRaster pixels(size.width(), size.height());
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x) {
+                        const QPointF mm = origin + QPointF(x + 0.5, y + 0.5) * pixelMm;
                         const bool black = qGray(page.pixel(int(mm.x() * DotsPerMm), int(mm.y() * DotsPerMm))) < 128;
                         pixels.setPixel(x, y, black ? MonoRaster::Black : MonoRaster::White);
                     }
@@ -131,6 +133,7 @@ private slots:
     void matchGivesEveryStudentAFilmOfTheirGroup_data();
     void matchGivesEveryStudentAFilmOfTheirGroup();
     void matchGroupsHoldEveryStudentOnce();
+    void aRandomGridClassStacksEachSecret();
     void aClassOfThirtyPrintsOnThirtyTransparencies_data();
     void aClassOfThirtyPrintsOnThirtyTransparencies();
     void filmsLieInEveryOrderAlike();
@@ -448,6 +451,35 @@ void TestClass::matchGivesEveryStudentAFilmOfTheirGroup()
 }
 
 // Classes of 30 and of a school year's 500, in memory.
+// With --grid random each student's pair is a random grid of 200 × 100
+// pixels at 0.8 mm: the keys written say so and are the keys printed, and
+// each key stacks to its own secret alone.
+void TestClass::aRandomGridClassStacksEachSecret()
+{
+    writeBytes(path("grid.csv"), "name,secret\nAnna,Hallo\nBen,Kaffee wird zu Satz\n");
+    const Run run = runShares(folder.path(), {"class", "grid.csv", "-o", "grid.pdf", "--grid", "random", "--keys", "grid keys", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QStringList keys = QDir(path("grid keys")).entryList(QDir::Files);
+    QCOMPARE(keys, QStringList({"001-Anna.png", "002-Ben.png"}));
+    const QList<MonoRaster> films = sharesOnPages(path("grid.pdf"), QSize(200, 100));
+    QCOMPARE(films.size(), 4);
+    for (int student = 0; student < 2; ++student) {
+        const ShareFile key = readShareFile(path("grid keys/" + keys[student]));
+        QVERIFY(key.randomGrid);
+        QCOMPARE(key.pixelMm, 0.8);
+        QVERIFY(key.pixels == films[2 * student]);
+        for (int other = 0; other < 2; ++other) {
+            int differing = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 200; ++x)
+                    differing += films[2 * student].isBlack(x, y) != films[2 * other + 1].isBlack(x, y);
+            // A secret of a few words differs in a few hundred pixels; another pair's share 2 in about half.
+            QVERIFY2(student == other ? differing > 100 && differing < 3000 : differing > 8000,
+                     qPrintable(QStringLiteral("key %1, share 2 %2: %3 pixels differ").arg(student).arg(other).arg(differing)));
+        }
+    }
+}
+
 void TestClass::aClassOfThirtyPrintsOnThirtyTransparencies_data()
 {
     QTest::addColumn<QStringList>("command");

@@ -222,16 +222,16 @@
         <source>the folder cannot be written to</source>
         <translation>in dem Ordner lässt sich nichts speichern</translation>
     </message>
-    <message>
-        <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s page and then share 2&apos;s, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is a spreadsheet&apos;s CSV or text whose first line names the columns name (or first name and last name) and secret.</source>
-        <translation>Erstellt Druckbögen mit einem Folienpaar für jede Schülerin und jeden Schüler einer Klassenliste, jedes Paar mit eigenem Schlüssel: zuerst die Seite der Schlüsselfolie, dann die von Folie 2, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Klassenliste ist eine CSV- oder Textdatei aus einer Tabellenkalkulation, deren erste Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis benennt.</translation>
-    </message>
     <message numerus="yes">
         <source>sheets of %n pair(s) of films, each with a key of its own</source>
         <translation>
             <numerusform>Druckbögen für %n Folienpaar mit eigenem Schlüssel</numerusform>
             <numerusform>Druckbögen für %n Folienpaare, jedes mit eigenem Schlüssel</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Writes print sheets of a pair of films for every student of a roster, each pair with a key of its own: the key share&apos;s film and then share 2&apos;s, on one page where they fit, in the roster&apos;s order, labelled with the student&apos;s name and the pair&apos;s fingerprint, never the secret. The roster is a spreadsheet&apos;s CSV or text whose first line names the columns name (or first name and last name) and secret.</source>
+        <translation>Erstellt Druckbögen mit einem Folienpaar für jede Schülerin und jeden Schüler einer Klassenliste, jedes Paar mit eigenem Schlüssel: zuerst die Schlüsselfolie, dann Folie 2, auf einer Seite, wo sie darauf passen, in der Reihenfolge der Liste, beschriftet mit dem Namen und dem Fingerabdruck des Paars, nie mit dem Geheimnis. Die Klassenliste ist eine CSV- oder Textdatei aus einer Tabellenkalkulation, deren erste Zeile die Spalten Name (oder Vorname und Nachname) und Geheimnis benennt.</translation>
     </message>
 </context>
 <context>
@@ -1513,10 +1513,6 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>synopsis</name>
     <message>
-        <source>class ROSTER.csv -o FILE.pdf [--keys DIR] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
-        <translation>class KLASSENLISTE.csv -o DATEI.pdf [--keys ORDNER] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
-    </message>
-    <message>
         <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
         <translation>match KLASSENLISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
@@ -1551,6 +1547,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>deal --k K --n N (--text TEXT | --text-file FILE | --picture FILE) -o FILM.png [--covers A,B] [--grid blocks|random] [--size WxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither KIND] [--no-levels] [--invert] [--force]</source>
         <translation>deal --k K --n N (--text TEXT | --text-file DATEI | --picture DATEI) -o FOLIE.png [--covers A,B] [--grid blocks|random] [--size BxH] [--pixel-mm MM] [--text-size PX] [--cut] [--dither ART] [--no-levels] [--invert] [--force]</translation>
+    </message>
+    <message>
+        <source>class ROSTER.csv -o FILE.pdf [--keys DIR] [--grid blocks|random] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
+        <translation>class KLASSENLISTE.csv -o DATEI.pdf [--keys ORDNER] [--grid blocks|random] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
 </context>
 <context>
