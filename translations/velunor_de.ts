@@ -163,6 +163,33 @@
         <source>printed</source>
         <translation>gedruckt</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The text hidden in Bild 2, which changes as you type. Up and Down move Bild 2 by a pixel, Page Up and Page Down by ten, Escape puts it back.</source>
+        <translation>Der Text, den Bild 2 verbirgt; er ändert sich beim Tippen. Pfeil nach oben und nach unten verschieben Bild 2 um ein Pixel, Bild auf und Bild ab um zehn, Escape legt es zurück.</translation>
+    </message>
+    <message>
+        <source>Bild 1 and Bild 2</source>
+        <translation>Bild 1 und Bild 2</translation>
+    </message>
+    <message>
+        <source>Text to hide</source>
+        <translation>Zu verbergender Text</translation>
+    </message>
+    <message>
+        <source>Bild 2 lies exactly on Bild 1: the text shows black on grey.</source>
+        <translation>Bild 2 liegt genau auf Bild 1: Der Text erscheint schwarz auf Grau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bild 2 lies %n pixel(s) below Bild 1. Press Up or Page Up, or drag it up with the mouse, to lay it on Bild 1.</source>
+        <translation>
+            <numerusform>Bild 2 liegt %n Pixel unter Bild 1. Drücken Sie Pfeil nach oben oder Bild auf, oder ziehen Sie es mit der Maus nach oben, um es auf Bild 1 zu legen.</numerusform>
+            <numerusform>Bild 2 liegt %n Pixel unter Bild 1. Drücken Sie Pfeil nach oben oder Bild auf, oder ziehen Sie es mit der Maus nach oben, um es auf Bild 1 zu legen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>allocation</name>

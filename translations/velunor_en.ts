@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Bild 2 lies %n pixel(s) below Bild 1. Press Up or Page Up, or drag it up with the mouse, to lay it on Bild 1.</source>
+        <translation>
+            <numerusform>Bild 2 lies %n pixel below Bild 1. Press Up or Page Up, or drag it up with the mouse, to lay it on Bild 1.</numerusform>
+            <numerusform>Bild 2 lies %n pixels below Bild 1. Press Up or Page Up, or drag it up with the mouse, to lay it on Bild 1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>calibratecommand</name>
     <message numerus="yes">
         <source>calibration films: %n pixel size(s) × %1 ink spreads, each one at which a share of %2 × %3 pixels prints on %4</source>

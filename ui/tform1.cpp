@@ -48,6 +48,7 @@ TForm1::TForm1(const WindowKey &key, QWidget *parent)
 {
     setupUi(this);
     applyFonts();
+    describeParts();
     setFixedSize(Form1ClientSize);
     move(fittedPosition(QRect(WindowPosition, Form1ClientSize), screen()->availableGeometry()));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
@@ -79,6 +80,23 @@ TForm1::TForm1(const WindowKey &key, QWidget *parent)
     connect(PaintBox1, &TPaintBox::mouseWheel, this, &TForm1::PaintBox1MouseWheel);
     // The picture can be taken and moved.
     PaintBox1->setCursor(Qt::OpenHandCursor);
+}
+
+void TForm1::describeParts()
+{
+    Edit0->setAccessibleName(tr("Text"));
+    Edit0->setAccessibleDescription(tr("The text hidden in Bild 2, which changes as you type. Up and Down move Bild 2 by a pixel, "
+                                       "Page Up and Page Down by ten, Escape puts it back."));
+    PaintBox1->setAccessibleName(tr("Bild 1 and Bild 2"));
+    Panel1->setAccessibleName(tr("Text to hide"));
+}
+
+void TForm1::describeBild2()
+{
+    const int below = Bild2Top - KeyShareTop;
+    PaintBox1->setAccessibleDescription(below == 0 ? tr("Bild 2 lies exactly on Bild 1: the text shows black on grey.")
+                                                   : tr("Bild 2 lies %n pixel(s) below Bild 1. Press Up or Page Up, or drag it up with the "
+                                                        "mouse, to lay it on Bild 1.", nullptr, below));
 }
 
 // Designer keeps fonts in points; these are pixel heights.
@@ -201,6 +219,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         endDrag();
         Bild2Top = StartTop;
+        describeBild2();
         return Edit0Change();
     default:
         QWidget::keyPressEvent(event);
@@ -233,6 +252,7 @@ void TForm1::moveBild2(qint64 step)
 {
     // In 64 bits: below, share 2 is bounded by nothing but the int itself.
     Bild2Top = int(std::clamp<qint64>(qint64(Bild2Top) + step, KeyShareTop, INT_MAX));
+    describeBild2();
     Edit0Change();
 }
 
@@ -246,6 +266,7 @@ void TForm1::FormActivate()
 {
     Bild2Top = StartTop;
     Dragging = false;
+    describeBild2();
 }
 
 // Qt activates the window again whenever it comes back from another

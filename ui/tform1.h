@@ -68,6 +68,11 @@ protected:
 
 private:
     void applyFonts();
+    // Names and describes the parts for assistive technology, such as a
+    // screen reader, in the desktop's language; the visible texts stay.
+    void describeParts();
+    // Tells assistive technology where share 2 lies against the key share.
+    void describeBild2();
     // Moves share 2 by step pixels, never above the key share, and draws at once.
     void moveBild2(qint64 step);
     void endDrag();
