@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader sees it: the real program on an X server of
-its own (Xvfb), its accessible tree read over the accessibility bus of a
-private D-Bus session (run this under dbus-run-session), keys sent by
-xdotool. No focusable part may lack a name; the picture says where "Bild 2"
-lies, and says it again as the keyboard moves it.
+its own (Xvfb, from xvfb-run), its accessible tree read over the
+accessibility bus of a private D-Bus session (dbus-run-session), keys sent
+by xdotool. No focusable part may lack a name; the picture says where
+"Bild 2" lies, and says it again as the keyboard moves it.
 
-    dbus-run-session -- /usr/bin/python3 tests/test_accessibility.py build/velunor
+    dbus-run-session -- xvfb-run -a /usr/bin/python3 tests/test_accessibility.py build/velunor
 """
 import os
 import subprocess
@@ -19,16 +19,6 @@ import pyatspi
 def fail(why):
     print("FAIL: " + why)
     sys.exit(1)
-
-
-def start_x_server():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                              pass_fds=[write])
-    os.close(write)
-    number = os.read(read, 16).decode().strip()
-    os.close(read)
-    return server, ":" + number
 
 
 def application(name, deadline):
@@ -68,11 +58,8 @@ def wait_for(read, wanted, deadline):
 
 def main():
     program = sys.argv[1]
-    server, display = start_x_server()
-    environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="",
-                       LC_ALL="", LC_MESSAGES="")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="", LC_ALL="", LC_MESSAGES="")
     environment.pop("QT_QPA_PLATFORM", None)
-    os.environ["DISPLAY"] = display
     velunor = subprocess.Popen([program], env=environment)
     try:
         deadline = time.time() + 30
@@ -102,7 +89,6 @@ def main():
         print("PASS")
     finally:
         velunor.kill()
-        server.kill()
 
 
 main()
