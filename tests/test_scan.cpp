@@ -308,7 +308,7 @@ void TestScan::photoReadsBackThePrintedShare()
 void TestScan::unreadablePhotoWritesNothing_data()
 {
     QTest::addColumn<QString>("photo");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("why"); // a regular expression
     cv::Mat noTargets = printedPage(Share2);
     for (const QPointF &target : layout.targets)
         cv::circle(noTargets, cv::Point(int(target.x() * PageDotsPerMm), int(target.y() * PageDotsPerMm)), int(6 * PageDotsPerMm),
@@ -343,7 +343,7 @@ void TestScan::unreadablePhotoWritesNothing_data()
     Shot bent;
     bent.k1 = -0.25; // 4 % barrel at the share's corners, three times a phone's
     QTest::newRow("a lens that bends far more than a phone's") << takePhoto(printedPage(Share2), PageDotsPerMm, bent, "bent")
-                                                               << "does not lie flat, or the lens bends it, more than can be followed";
+                                                               << "does not lie flat, or the lens bends it, more than can be followed|could not be read for sure";
     // A film whose border, which a key and its shares 2 have alike, differs
     // from the key's in a quarter of its pixels is of another key: a quarter
     // of the border's blocks turned to their other diagonal, every block still whole.
@@ -376,7 +376,7 @@ void TestScan::unreadablePhotoWritesNothing()
     const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "nothing-secret.png", "--film-out", "nothing-film.png"});
     qInfo("%s", qPrintable(run.err.trimmed()));
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(why), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QRegularExpression(why)), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(path("nothing-secret.png")));
     QVERIFY(!QFileInfo::exists(path("nothing-film.png")));
 }

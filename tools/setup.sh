@@ -21,6 +21,7 @@ packages=(
     poppler-utils                   # pdftoppm and pdfinfo: print sheets as a printer sees them
     libopencv-dev                   # scan: the registration targets, the homography and sampling in a photo
     clang libclang-rt-dev           # fuzz/: libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
+    dpkg-dev debhelper lintian      # tools/package.sh: the Debian package, built and checked as Debian does
 )
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
