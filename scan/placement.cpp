@@ -101,7 +101,8 @@ std::vector<Quad> targetQuads(const std::vector<FoundTarget> &found, const Sheet
                         fitting.emplace_back(error, photo);
                 }
     if (fitting.empty())
-        throw ScanError(QCoreApplication::translate("placement", "its four registration targets cannot be found (%n shape(s) like one found)",
+        throw ScanError(QCoreApplication::translate("placement", "its four registration targets cannot be found: of the %n shape(s) like one, "
+                                                                 "no four lie as a film's do",
                                                     nullptr, int(found.size())));
     std::sort(fitting.begin(), fitting.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<Quad> quads;

@@ -12,6 +12,7 @@
 #include "targets.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -126,24 +127,57 @@ void checkBorder(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &ot
                         .arg(messageDecimal(100.0 * mismatch.pixels, 1)));
 }
 
+// A ninth of a picture by its row and column of three: "the top left", ...
+QString ninthNamed(int row, int column)
+{
+    const char *const parts[] = {QT_TRANSLATE_NOOP("scan", "the top left"), QT_TRANSLATE_NOOP("scan", "the top"), QT_TRANSLATE_NOOP("scan", "the top right"),
+                                 QT_TRANSLATE_NOOP("scan", "the left"), QT_TRANSLATE_NOOP("scan", "the middle"), QT_TRANSLATE_NOOP("scan", "the right"),
+                                 QT_TRANSLATE_NOOP("scan", "the bottom left"), QT_TRANSLATE_NOOP("scan", "the bottom"), QT_TRANSLATE_NOOP("scan", "the bottom right")};
+    return QCoreApplication::translate("scan", parts[3 * row + column]);
+}
+
 // The part of the share, of nine, that holds most of the broken blocks.
 QString brokenPart(const cv::Mat &sureness)
 {
     int most = -1;
-    int part = 0;
+    QString part;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const cv::Rect third(column * sureness.cols / 3, row * sureness.rows / 3, sureness.cols / 3, sureness.rows / 3);
             const int broken = cv::countNonZero(sureness(third) < LeastSureness);
             if (broken > most) {
                 most = broken;
-                part = 3 * row + column;
+                part = ninthNamed(row, column);
             }
         }
-    const char *const parts[] = {QT_TRANSLATE_NOOP("scan", "the top left"), QT_TRANSLATE_NOOP("scan", "the top"), QT_TRANSLATE_NOOP("scan", "the top right"),
-                                 QT_TRANSLATE_NOOP("scan", "the left"), QT_TRANSLATE_NOOP("scan", "the middle"), QT_TRANSLATE_NOOP("scan", "the right"),
-                                 QT_TRANSLATE_NOOP("scan", "the bottom left"), QT_TRANSLATE_NOOP("scan", "the bottom"), QT_TRANSLATE_NOOP("scan", "the bottom right")};
-    return QCoreApplication::translate("scan", parts[part]);
+    return part;
+}
+
+// The targets found, where fewer than four are: none, or where in the
+// photo those that show lie, so that the one who took it knows which are
+// missing. Throws ScanError then; returns them otherwise.
+std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
+{
+    std::vector<FoundTarget> found = findTargets(grey);
+    if (found.size() >= 4)
+        return found;
+    if (found.empty())
+        throw ScanError(QCoreApplication::translate("scan", "no registration target shows in it: photograph the whole film with the four ringed "
+                                                            "crosses at the corners of its share, sharp and in even light"));
+    // Named in reading order: "the top left, the top right and the bottom left".
+    std::vector<std::pair<int, int>> ninths;
+    for (const FoundTarget &target : found)
+        ninths.emplace_back(std::clamp(int(3 * target.centre.y / grey.rows), 0, 2), std::clamp(int(3 * target.centre.x / grey.cols), 0, 2));
+    std::sort(ninths.begin(), ninths.end());
+    QStringList where;
+    for (const auto &[row, column] : ninths)
+        where << ninthNamed(row, column);
+    const QString last = where.takeLast();
+    const QString all = where.isEmpty() ? last : QCoreApplication::translate("scan", "%1 and %2").arg(where.join(QStringLiteral(", ")), last);
+    throw ScanError(QCoreApplication::translate("scan", "only %n of the four registration targets show in it, at %1 of the photo: keep all four, "
+                                                        "at the corners of the share, in the frame, sharp and without glare or shadow",
+                                                nullptr, int(found.size()))
+                        .arg(all));
 }
 
 double leastPhotoPixels(const Homography &shareToPhoto, int width, int height)
@@ -172,7 +206,7 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
 {
     ScanResult result;
     result.layout = layout;
-    result.shareToPhoto = chosenFilm(grey, targetQuads(findTargets(grey), layout), other, layout, printedAs);
+    result.shareToPhoto = chosenFilm(grey, targetQuads(fourTargetsAtLeast(grey), layout), other, layout, printedAs);
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
         throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "

@@ -313,14 +313,21 @@ void TestScan::unreadablePhotoWritesNothing_data()
     for (const QPointF &target : layout.targets)
         cv::circle(noTargets, cv::Point(int(target.x() * PageDotsPerMm), int(target.y() * PageDotsPerMm)), int(6 * PageDotsPerMm),
                    cv::Scalar(255), cv::FILLED);
-    QTest::newRow("targets painted over") << takePhoto(noTargets, PageDotsPerMm, Shot(), "no-targets") << "registration targets";
+    QTest::newRow("targets painted over") << takePhoto(noTargets, PageDotsPerMm, Shot(), "no-targets") << "no registration target shows in it";
+    // The bottom right target painted over: the message says where the three that show lie.
+    cv::Mat threeTargets = printedPage(Share2);
+    const QPointF last = layout.targets[2] * PageDotsPerMm;
+    cv::circle(threeTargets, cv::Point(int(last.x()), int(last.y())), int(6 * PageDotsPerMm), cv::Scalar(255), cv::FILLED);
+    QTest::newRow("one target painted over") << takePhoto(threeTargets, PageDotsPerMm, Shot(), "three-targets")
+                                             << "only 3 of the four registration targets show in it, at the top left, the top right and "
+                                                "the bottom left of the photo";
     const cv::Mat blank(900, 1200, CV_8UC1, cv::Scalar(235));
     cv::imwrite(path("blank.png").toStdString(), blank);
-    QTest::newRow("blank") << path("blank.png") << "registration targets";
+    QTest::newRow("blank") << path("blank.png") << "no registration target shows in it";
     cv::Mat noise(900, 1200, CV_8UC1);
     cv::RNG(3).fill(noise, cv::RNG::UNIFORM, 0, 256);
     cv::imwrite(path("noise.png").toStdString(), noise);
-    QTest::newRow("random noise") << path("noise.png") << "registration targets";
+    QTest::newRow("random noise") << path("noise.png") << "registration target";
     Shot coarse;
     coarse.photoPixels = 1.9;
     QTest::newRow("1.9 photo pixels a share pixel") << takePhoto(printedPage(Share2), PageDotsPerMm, coarse, "coarse") << "at least 2";

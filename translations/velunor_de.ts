@@ -847,10 +847,10 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>placement</name>
     <message numerus="yes">
-        <source>its four registration targets cannot be found (%n shape(s) like one found)</source>
+        <source>its four registration targets cannot be found: of the %n shape(s) like one, no four lie as a film&apos;s do</source>
         <translation>
-            <numerusform>die vier Passmarken sind darin nicht zu finden (%n ähnliche Form gefunden)</numerusform>
-            <numerusform>die vier Passmarken sind darin nicht zu finden (%n ähnliche Formen gefunden)</numerusform>
+            <numerusform>ihre vier Passmarken sind nicht zu finden: Es gibt nur %n Form, die einer gleicht</numerusform>
+            <numerusform>ihre vier Passmarken sind nicht zu finden: Von den %n Formen, die einer gleichen, liegen keine vier wie die einer Folie</numerusform>
         </translation>
     </message>
 </context>
@@ -1163,6 +1163,21 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred, too coarse or too unevenly lit to read, most of all in %3</source>
         <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf, zu grob aufgelöst oder zu ungleichmäßig beleuchtet, am meisten %3</translation>
+    </message>
+    <message>
+        <source>no registration target shows in it: photograph the whole film with the four ringed crosses at the corners of its share, sharp and in even light</source>
+        <translation>darauf ist keine Passmarke zu sehen: Fotografieren Sie die ganze Folie mit den vier Kreuzen im Kreis an den Ecken, scharf und gleichmäßig beleuchtet</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</source>
+        <translation>
+            <numerusform>nur %n der vier Passmarken ist darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten</numerusform>
+            <numerusform>nur %n der vier Passmarken sind darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,20 @@
 <context>
     <name>placement</name>
     <message numerus="yes">
-        <source>its four registration targets cannot be found (%n shape(s) like one found)</source>
+        <source>its four registration targets cannot be found: of the %n shape(s) like one, no four lie as a film&apos;s do</source>
         <translation>
-            <numerusform>its four registration targets cannot be found (%n shape like one found)</numerusform>
-            <numerusform>its four registration targets cannot be found (%n shapes like one found)</numerusform>
+            <numerusform>its four registration targets cannot be found: only %n shape like one shows</numerusform>
+            <numerusform>its four registration targets cannot be found: of the %n shapes like one, no four lie as a film&apos;s do</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>scan</name>
+    <message numerus="yes">
+        <source>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</source>
+        <translation>
+            <numerusform>only %n of the four registration targets shows in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</numerusform>
+            <numerusform>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</numerusform>
         </translation>
     </message>
 </context>
