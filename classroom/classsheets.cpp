@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classsheets.h"
 
-#include "keyshare.h"
-
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -55,7 +53,8 @@ QList<SheetPage> answerPages(const QList<Student> &students, const MatchActivity
         QCoreApplication::translate("Sheet", "Each entry: the code, the student, the codes it stacks with, and their secret.")};
     const bool groupOfThree = std::any_of(activity.groups.begin(), activity.groups.end(), [](const MatchGroup &group) { return group.students.size() == 3; });
     if (groupOfThree)
-        explained << QCoreApplication::translate("Sheet", "One group has three films: any two of them show its secret.");
+        explained << (activity.randomGrid ? QCoreApplication::translate("Sheet", "One group has three films: only all three together show its secret.")
+                                          : QCoreApplication::translate("Sheet", "One group has three films: any two of them show its secret."));
     QList<QStringList> entries(students.size());
     for (const MatchGroup &group : activity.groups)
         for (const int student : group.students) {
@@ -88,7 +87,8 @@ SheetSet classSheets(const QList<StudentPair> &pairs, const SheetOptions &option
 
 SheetSet matchSheets(const QList<Student> &students, const MatchActivity &activity, const SheetOptions &options, const QDate &date)
 {
-    const SheetLayout layout = sheetLayout(KeyShareWidth, KeyShareHeight, options);
+    const MonoRaster &film = activity.groups.constFirst().films.constFirst();
+    const SheetLayout layout = sheetLayout(film.width(), film.height(), options);
     // The first film of a group lies below the others, as a key share does.
     QList<SheetPage> films(students.size());
     for (const MatchGroup &group : activity.groups)

@@ -4,6 +4,7 @@
 #include "deal.h"
 #include "keygenerator.h"
 #include "keyshare.h"
+#include "randomgrid.h"
 #include "scheme.h"
 #include "securerandom.h"
 #include "shareencoder.h"
@@ -65,9 +66,12 @@ Student groupSecret(const QList<Student> &students, const QList<int> &members, c
 }
 
 // The group's films: a key share and its share 2, or three films any two
-// of which show the message.
-QList<MonoRaster> groupFilms(int members, const MonoRaster &message)
+// of which show the message; as random grids, a key and its share 2, or
+// three films that show it all together.
+QList<MonoRaster> groupFilms(int members, const MonoRaster &message, bool randomGrid)
 {
+    if (randomGrid)
+        return randomGridFilms(message, members);
     if (members == 2) {
         MonoRaster key = newKeyShare(KeyShareWidth, KeyShareHeight);
         MonoRaster share2 = encodeShare(key, message);
@@ -100,9 +104,10 @@ int matchGroupCount(int students)
     return students / 2;
 }
 
-MatchActivity newMatchActivity(const QList<Student> &students, const QStringList &secrets)
+MatchActivity newMatchActivity(const QList<Student> &students, const QStringList &secrets, bool randomGrid)
 {
     MatchActivity activity = newMatchCodes(int(students.size()));
+    activity.randomGrid = randomGrid;
     const QList<QList<int>> groups = drawnGroups(int(students.size()));
     QList<Student> groupSecrets;
     int nextSecret = 0;
@@ -110,7 +115,7 @@ MatchActivity newMatchActivity(const QList<Student> &students, const QStringList
         groupSecrets << groupSecret(students, members, secrets, nextSecret);
     const QList<MonoRaster> messages = secretMessages(groupSecrets);
     for (int group = 0; group < groups.size(); ++group)
-        activity.groups.append({groups[group], groupSecrets[group].secret, groupFilms(int(groups[group].size()), messages[group])});
+        activity.groups.append({groups[group], groupSecrets[group].secret, groupFilms(int(groups[group].size()), messages[group], randomGrid)});
     return activity;
 }
 

@@ -14,7 +14,8 @@
 // that only stacking tells which films belong together. The students are
 // put in groups at random: groups of two, a key share and its share 2, and
 // where the class is odd, one group of three, a set of three films any two
-// of which show the group's secret.
+// of which show the group's secret. As random grids, a film pixel a secret
+// pixel, the group of three shows its secret only all three together.
 struct MatchGroup
 {
     QList<int> students;     // in the roster's order
@@ -27,6 +28,7 @@ struct MatchActivity
     QList<MatchGroup> groups;
     QStringList codes;      // student s's film's code, in the roster's order
     std::vector<int> order; // the students whose films the pages show, in the pages' order
+    bool randomGrid = false;
 };
 
 // Letters and digits that no one mistakes for one another when read aloud
@@ -47,7 +49,7 @@ MatchActivity newMatchCodes(int films);
 // the next of `secrets`, and its films made with keys fresh from the secure
 // source. Every secret is checked before any film is made: throws
 // RosterError as studentPairs does.
-MatchActivity newMatchActivity(const QList<Student> &students, const QStringList &secrets);
+MatchActivity newMatchActivity(const QList<Student> &students, const QStringList &secrets, bool randomGrid = false);
 
 // How many groups a class of `students` makes.
 int matchGroupCount(int students);

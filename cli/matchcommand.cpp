@@ -4,6 +4,8 @@
 #include "command.h"
 #include "commands.h"
 #include "fileerror.h"
+#include "inputs.h"
+#include "randomgrid.h"
 #include "textfile.h"
 
 #include <QCoreApplication>
@@ -67,7 +69,7 @@ QString pagesSaid(int students, const SheetSet &sheets)
 
 int matchCommand(const QStringList &arguments)
 {
-    Command command(QT_TRANSLATE_NOOP("synopsis", "match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] "
+    Command command(QT_TRANSLATE_NOOP("synopsis", "match ROSTER.csv -o FILE.pdf [--secrets FILE] [--grid blocks|random] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] "
                                    "[--printer-dpi N] [--lang LANG] [--force]"),
                     QCoreApplication::translate("matchcommand", "Writes the matching-films activity for a roster: a film for every student, "
                                                                 "labelled only with a random code, in a shuffled order. The students are put "
@@ -80,14 +82,18 @@ int matchCommand(const QStringList &arguments)
                                                                                             "has no secret column; without either, Velunor "
                                                                                             "draws secrets of two words and a number."),
                                 QCoreApplication::translate("placeholder", "FILE")});
+    addGridOption(command);
     if (!command.parse(arguments, 1, 1))
         return 0;
-    const ClassRequest request = classRequest(command, false);
+    const bool randomGrid = randomGridAsked(command);
+    ClassRequest request = classRequest(command, false);
+    if (randomGrid && !command.isSet(QStringLiteral("pixel-mm")))
+        request.sheets.options.pixelMm = DefaultRandomGridPixelMm;
     const QStringList secrets = groupSecrets(command, request);
     if (request.students.size() < FewestMatchStudents)
         throw FileError(request.roster, QCoreApplication::translate("matchcommand", "the matching activity needs at least %1 students, and "
                                                                                     "the roster names one").arg(FewestMatchStudents));
-    const MatchActivity activity = fromRoster(request.roster, [&] { return newMatchActivity(request.students, secrets); });
+    const MatchActivity activity = fromRoster(request.roster, [&] { return newMatchActivity(request.students, secrets, randomGrid); });
     const SheetOptions &options = request.sheets.options;
     const SheetSet sheets = classSheetsLaidOut([&] { return matchSheets(request.students, activity, options, QDate::currentDate()); });
     writeSheetFiles(command, request.sheets, sheets);

@@ -134,6 +134,8 @@ private slots:
     void matchGivesEveryStudentAFilmOfTheirGroup();
     void matchGroupsHoldEveryStudentOnce();
     void aRandomGridClassStacksEachSecret();
+    void aRandomGridMatchShowsEachGroupWhole_data();
+    void aRandomGridMatchShowsEachGroupWhole();
     void aClassOfThirtyPrintsOnThirtyTransparencies_data();
     void aClassOfThirtyPrintsOnThirtyTransparencies();
     void filmsLieInEveryOrderAlike();
@@ -477,6 +479,53 @@ void TestClass::aRandomGridClassStacksEachSecret()
             QVERIFY2(student == other ? differing > 100 && differing < 3000 : differing > 8000,
                      qPrintable(QStringLiteral("key %1, share 2 %2: %3 pixels differ").arg(student).arg(other).arg(differing)));
         }
+    }
+}
+
+void TestClass::aRandomGridMatchShowsEachGroupWhole_data()
+{
+    QTest::addColumn<int>("students");
+    QTest::newRow("4: two pairs") << 4;
+    QTest::newRow("3: one group of three") << 3;
+}
+
+// As random grids, the films of a group differ, all of them together, in
+// the few pixels of its secret's text, where any fewer, or films of
+// different groups, differ in about half of them: only whole groups show
+// a secret. The teacher's page says so of a group of three.
+void TestClass::aRandomGridMatchShowsEachGroupWhole()
+{
+    QFETCH(int, students);
+    writeBytes(path("grid-match.csv"), numberedRoster(students, true));
+    const Run run = runShares(folder.path(), {"match", "grid-match.csv", "-o", "grid-match.pdf", "--grid", "random", "--force"});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QList<MonoRaster> films = sharesOnPages(path("grid-match.pdf"), QSize(200, 100));
+    QCOMPARE(films.size(), students);
+    QCOMPARE(pageTexts(path("grid-match.pdf")).join(QString()).contains("only all three together show its secret"), students == 3);
+    // The share of pixels where an odd number of the chosen films is black.
+    const auto odd = [&](const QList<int> &chosen) {
+        int black = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                bool parity = false;
+                for (const int film : chosen)
+                    parity ^= films[film].isBlack(x, y);
+                black += parity;
+            }
+        return black / 20000.0;
+    };
+    int secrets = 0;
+    for (int a = 0; a < students; ++a)
+        for (int b = a + 1; b < students; ++b) {
+            const double pair = odd({a, b});
+            QVERIFY2(pair < 0.2 || qAbs(pair - 0.5) < 0.03, qPrintable(QString::number(pair)));
+            secrets += pair < 0.2;
+        }
+    if (students == 3) {
+        QCOMPARE(secrets, 0);
+        QVERIFY(odd({0, 1, 2}) < 0.2);
+    } else {
+        QCOMPARE(secrets, 2);
     }
 }
 

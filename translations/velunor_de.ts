@@ -132,6 +132,10 @@
         <source>Pixel %1 · ink spread %2 mm · share %3 × %4 mm</source>
         <translation>Pixel %1 · Punktzuwachs %2 mm · Folie %3 × %4 mm</translation>
     </message>
+    <message>
+        <source>One group has three films: only all three together show its secret.</source>
+        <translation>Eine Gruppe hat drei Folien: Nur alle drei zusammen zeigen ihr Geheimnis.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1555,10 +1559,6 @@ Unterbefehle (jeder hat --help):
 <context>
     <name>synopsis</name>
     <message>
-        <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
-        <translation>match KLASSENLISTE.csv -o DATEI.pdf [--secrets DATEI] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
-    </message>
-    <message>
         <source>reveal A B [C ...] -o FILE [--force]</source>
         <translation>reveal A B [C ...] -o DATEI [--force]</translation>
     </message>
@@ -1593,6 +1593,10 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>class ROSTER.csv -o FILE.pdf [--keys DIR] [--grid blocks|random] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
         <translation>class KLASSENLISTE.csv -o DATEI.pdf [--keys ORDNER] [--grid blocks|random] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
+    </message>
+    <message>
+        <source>match ROSTER.csv -o FILE.pdf [--secrets FILE] [--grid blocks|random] [--pixel-mm MM] [--page NAME] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang LANG] [--force]</source>
+        <translation>match KLASSENLISTE.csv -o DATEI.pdf [--secrets DATEI] [--grid blocks|random] [--pixel-mm MM] [--page FORMAT] [--mirror] [--ink-spread MM] [--printer-dpi N] [--lang SPRACHE] [--force]</translation>
     </message>
 </context>
 <context>
