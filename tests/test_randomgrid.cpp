@@ -21,6 +21,14 @@ MonoRaster barredSecret(int width, int height)
     return secret;
 }
 
+// A row for each set a random grid deals: 2 of 2 to 4 of 4.
+void addSetSizes()
+{
+    QTest::addColumn<int>("k");
+    for (int k = 2; k <= MaxRandomGridFilms; ++k)
+        QTest::addRow("%d of %d", k, k) << k;
+}
+
 } // namespace
 
 class TestRandomGrid : public QObject
@@ -37,9 +45,7 @@ private slots:
 
 void TestRandomGrid::everyChoiceStacksAndHides_data()
 {
-    QTest::addColumn<int>("k");
-    for (int k = 2; k <= MaxRandomGridFilms; ++k)
-        QTest::addRow("%d of %d", k, k) << k;
+    addSetSizes();
 }
 
 // Over all 2^(k−1) random choices of a pixel: all k films stack black
@@ -67,9 +73,7 @@ void TestRandomGrid::everyChoiceStacksAndHides()
 
 void TestRandomGrid::dealtFilmsStackAndHide_data()
 {
-    QTest::addColumn<int>("k");
-    for (int k = 2; k <= MaxRandomGridFilms; ++k)
-        QTest::addRow("%d of %d", k, k) << k;
+    addSetSizes();
 }
 
 // Dealt for a 200 × 100 secret: the stack of all is black over the secret
