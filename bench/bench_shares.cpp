@@ -33,7 +33,7 @@ void BM_EncodePicture(benchmark::State &state)
     const MonoRaster key = newKeyShare(size.width(), size.height());
     const QImage secret = picture();
     for (auto _ : state) {
-        const MonoRaster share2 = encodeShare(key, pictureMessage(secret, size / 2, Dither::Diffuse));
+        const MonoRaster share2 = encodeShare(key, pictureMessage(secret, size / 2, FirstEncoded, Dither::Diffuse));
         benchmark::DoNotOptimize(share2.row(0));
     }
     state.SetItemsProcessed(state.iterations() * size.width() * size.height());

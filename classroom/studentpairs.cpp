@@ -28,18 +28,22 @@ MonoRaster secretMessage(const Student &student, const TextLayout &layout)
 
 } // namespace
 
-QList<MonoRaster> secretMessages(const QList<Student> &students)
+QList<MonoRaster> secretMessages(const QList<Student> &students, int shift)
 {
-    const TextLayout layout = textLayout(QSize(KeyShareWidth, KeyShareHeight) / 2);
+    const QSize size = QSize(KeyShareWidth, KeyShareHeight) / 2;
+    const TextLayout layout = textLayout(size - QSize(shift, shift));
     QList<MonoRaster> messages;
-    for (const Student &student : students)
-        messages << secretMessage(student, layout);
+    for (const Student &student : students) {
+        MonoRaster message(size.width(), size.height());
+        message.blacken(secretMessage(student, layout), QPoint(shift, shift));
+        messages << message;
+    }
     return messages;
 }
 
 QList<StudentPair> studentPairs(const QList<Student> &students, bool randomGrid)
 {
-    const QList<MonoRaster> messages = secretMessages(students);
+    const QList<MonoRaster> messages = secretMessages(students, randomGrid ? RandomGridTextShift : 0);
     QList<StudentPair> pairs;
     for (int index = 0; index < students.size(); ++index) {
         const MonoRaster &message = messages[index];

@@ -23,5 +23,6 @@ struct StudentPair
 QList<StudentPair> studentPairs(const QList<Student> &students, bool randomGrid = false);
 
 // The students' secrets as messages for a share of the window's key share's
-// size, every one checked as studentPairs checks them.
-QList<MonoRaster> secretMessages(const QList<Student> &students);
+// size, every one checked as studentPairs checks them, laid out `shift`
+// pixels right of and below where the window lays out its text.
+QList<MonoRaster> secretMessages(const QList<Student> &students, int shift = 0);

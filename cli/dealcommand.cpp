@@ -103,8 +103,8 @@ std::vector<MonoRaster> dealt(const Command &command, const Scheme &scheme, cons
     if (covers.isEmpty())
         return dealFilms(scheme, secret);
     const QSize blocks = size / CoveredSide;
-    const MonoRaster cover1 = ditheredPicture(command, covers[0], blocks);
-    const MonoRaster cover2 = ditheredPicture(command, covers[1], blocks);
+    const MonoRaster cover1 = ditheredPicture(command, covers[0], blocks, 0);
+    const MonoRaster cover2 = ditheredPicture(command, covers[1], blocks, 0);
     const auto films = dealCoveredFilms(secret, cover1, cover2);
     return {films[0], films[1]};
 }

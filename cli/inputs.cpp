@@ -73,14 +73,14 @@ void warnOfOneTone(double black)
 
 } // namespace
 
-MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize)
+MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize, int margin)
 {
-    const QImage picture = readPicture(file, [&](const QSize &size) { return pictureArea(size, messageSize).size(); });
+    const QImage picture = readPicture(file, [&](const QSize &size) { return pictureArea(size, messageSize, margin).size(); });
     Tones tones;
     tones.stretchLevels = !command.isSet(NoLevelsOption);
     tones.invert = command.isSet(InvertOption);
-    const MonoRaster message = pictureMessage(picture, messageSize, dither(command), tones);
-    warnOfOneTone(blackFraction(message, pictureArea(picture.size(), messageSize)));
+    const MonoRaster message = pictureMessage(picture, messageSize, margin, dither(command), tones);
+    warnOfOneTone(blackFraction(message, pictureArea(picture.size(), messageSize, margin)));
     return message;
 }
 
@@ -241,9 +241,14 @@ void checkSecretOptions(const Command &command, bool coverPictures)
 MonoRaster secretMessage(const Command &command, const QSize &shareSize, int side)
 {
     const QSize messageSize = shareSize / side;
-    const MonoRaster message = command.isSet(PictureOption)
-                                   ? ditheredPicture(command, command.value(PictureOption), messageSize)
-                                   : textSecret(command, messageSize, shareSize);
+    // A random grid's share 2 keeps its key's whole fingerprint border.
+    const int margin = side == 1 ? RandomGridBorder : FirstEncoded;
+    const int textShift = side == 1 ? RandomGridTextShift : 0;
+    MonoRaster message(messageSize.width(), messageSize.height());
+    if (command.isSet(PictureOption))
+        message = ditheredPicture(command, command.value(PictureOption), messageSize, margin);
+    else
+        message.blacken(textSecret(command, messageSize - QSize(textShift, textShift), shareSize), QPoint(textShift, textShift));
     if (message.blackCount() == 0)
         throw std::runtime_error(QCoreApplication::translate("inputs", "the secret is empty: nothing of it is black, so share 2 would "
                                                                        "equal the key share and their stack would show nothing")

@@ -46,9 +46,10 @@ void checkSecretOptions(const Command &command, bool coverPictures = false);
 // Throws std::runtime_error for a text that does not fit (unless --cut)
 // and for a secret with nothing black.
 MonoRaster secretMessage(const Command &command, const QSize &shareSize, int side = 2);
-// The picture in `file` as a message raster of that size, dithered as the
-// picture options say, with a warning where it is nearly one tone.
-MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize);
+// The picture in `file` as a message raster of that size, inside `margin`
+// white pixels at the top and the left, dithered as the picture options
+// say, with a warning where it is nearly one tone.
+MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize, int margin);
 
 // The files the secret options read, so that no output replaces one.
 QStringList secretFiles(const Command &command);

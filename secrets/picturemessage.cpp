@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturemessage.h"
 
-#include "shareencoder.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,17 +73,17 @@ void stretchLevels(QImage &grey)
 
 } // namespace
 
-QRect pictureArea(const QSize &picture, const QSize &message)
+QRect pictureArea(const QSize &picture, const QSize &message, int margin)
 {
-    const QRect encoded(FirstEncoded, FirstEncoded, message.width() - FirstEncoded, message.height() - FirstEncoded);
+    const QRect encoded(margin, margin, message.width() - margin, message.height() - margin);
     const QSize fitted = picture.scaled(encoded.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     return QRect(encoded.topLeft() + QPoint((encoded.width() - fitted.width()) / 2, (encoded.height() - fitted.height()) / 2),
                  fitted);
 }
 
-MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither, Tones tones)
+MonoRaster pictureMessage(const QImage &picture, const QSize &size, int margin, Dither dither, Tones tones)
 {
-    const QRect area = pictureArea(picture.size(), size);
+    const QRect area = pictureArea(picture.size(), size, margin);
     QImage grey = greyOnWhite(picture.size() == area.size()
                                   ? picture
                                   : picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -23,14 +23,14 @@ struct Tones
 
 // Where pictureMessage puts a picture of the given size in a message raster
 // of size `message`: fitted into the part that share 2 encodes (from column
-// and row 3 to the end) with its aspect ratio kept, at least a pixel each
-// way, and centred (any odd pixel left over lies right or below).
-QRect pictureArea(const QSize &picture, const QSize &message);
+// and row `margin` to the end) with its aspect ratio kept, at least a pixel
+// each way, and centred (any odd pixel left over lies right or below).
+QRect pictureArea(const QSize &picture, const QSize &message, int margin);
 
 // The picture as a message raster of the given size: scaled into
 // pictureArea, transparency as white, its tones prepared, then reduced to
 // black and white by Qt's dithering. The margins around it stay white.
-MonoRaster pictureMessage(const QImage &picture, const QSize &size, Dither dither, Tones tones = Tones());
+MonoRaster pictureMessage(const QImage &picture, const QSize &size, int margin, Dither dither, Tones tones = Tones());
 
 // The fraction of the pixels in `area` of the raster that are black.
 double blackFraction(const MonoRaster &raster, const QRect &area);

@@ -62,10 +62,9 @@ MonoRaster encodeRandomGrid(const MonoRaster &key, const MonoRaster &secret)
 {
     if (key.width() != secret.width() || key.height() != secret.height())
         throw std::invalid_argument("a random-grid secret has its key's size");
-    constexpr int Border = 2 * FirstEncoded;
     MonoRaster share2 = key;
-    for (int y = Border; y < key.height(); ++y)
-        for (int x = Border; x < key.width(); ++x)
+    for (int y = RandomGridBorder; y < key.height(); ++y)
+        for (int x = RandomGridBorder; x < key.width(); ++x)
             if (secret.isBlack(x, y))
                 share2.setPixel(x, y, key.isBlack(x, y) ? MonoRaster::White : MonoRaster::Black);
     return share2;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "monoraster.h"
+#include "shareencoder.h"
 
 #include <QList>
 #include <QPoint>
@@ -39,6 +40,14 @@ constexpr double DefaultRandomGridPixelMm = 0.8;
 // the secure source. Throws std::invalid_argument for a size that no share
 // may have.
 MonoRaster newRandomGridKey(int width, int height);
+
+// The pixels at the top and the left of a random-grid share 2 that stay
+// its key's: the same border, in film pixels, as a share of 2 × 2 blocks.
+constexpr int RandomGridBorder = 2 * FirstEncoded;
+// A text lies this many pixels further right and down on a random grid
+// than on a share of blocks, so that it keeps the same distance from the
+// border.
+constexpr int RandomGridTextShift = RandomGridBorder - FirstEncoded;
 
 // Share 2 of a random-grid key for a secret of the key's size: the key's
 // pixel where the secret is white, its opposite where it is black. The

@@ -46,6 +46,7 @@ private slots:
     void initTestCase();
     void keyEncodeStackAndRevealRoundTrip();
     void randomGridPairRevealsItsSecret();
+    void randomGridSecretShowsWhole();
     void randomGridSetsRevealOnlyWhole_data();
     void randomGridSetsRevealOnlyWhole();
     void freshKeysAreBalancedAndDiffer();
@@ -190,6 +191,38 @@ void TestCli::randomGridPairRevealsItsSecret()
         }
     QVERIFY(black > 300); // the text
     QVERIFY(qAbs(double(whiteStacked) / white - 0.5) < 0.02);
+}
+
+// A secret shows whole on a random grid, right of and below the key's
+// six-pixel border that share 2 keeps. A text lies as on a share of blocks,
+// three pixels further right and down, its umlauts' dots too. A black
+// picture of 194 × 94 fills the part that share 2 encodes exactly.
+void TestCli::randomGridSecretShowsWhole()
+{
+    const QString text = QStringLiteral("ÄÖÜ Jäger");
+    QCOMPARE(shares({"encode", "--key", "grid-key.png", "--text", text, "-o", "umlaut-grid.png", "--force"}).status, 0);
+    QCOMPARE(shares({"encode", "--key", "key.png", "--text", text, "-o", "umlaut-blocks.png", "--force"}).status, 0);
+    QCOMPARE(shares({"reveal", "grid-key.png", "umlaut-grid.png", "-o", "umlaut-grid-secret.png", "--force"}).status, 0);
+    QCOMPARE(shares({"reveal", "key.png", "umlaut-blocks.png", "-o", "umlaut-blocks-secret.png", "--force"}).status, 0);
+    const MonoRaster onGrid = monoOf(path("umlaut-grid-secret.png"));
+    const MonoRaster onBlocks = monoOf(path("umlaut-blocks-secret.png"));
+    QVERIFY(onBlocks.blackCount() > 100);
+    MonoRaster moved(200, 100);
+    moved.blacken(onBlocks, QPoint(3, 3));
+    QVERIFY(onGrid.width() == 200 && onGrid.height() == 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            QVERIFY2(onGrid.isBlack(x, y) == moved.isBlack(x, y), qPrintable(QStringLiteral("at (%1, %2)").arg(x).arg(y)));
+
+    QImage black(194, 94, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QVERIFY(black.save(path("black.png")));
+    QCOMPARE(shares({"encode", "--key", "grid-key.png", "--picture", "black.png", "-o", "black-share2.png", "--force"}).status, 0);
+    QCOMPARE(shares({"reveal", "grid-key.png", "black-share2.png", "-o", "black-secret.png", "--force"}).status, 0);
+    const MonoRaster secret = monoOf(path("black-secret.png"));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            QVERIFY2(secret.isBlack(x, y) == (x >= 6 && y >= 6), qPrintable(QStringLiteral("at (%1, %2)").arg(x).arg(y)));
 }
 
 void TestCli::randomGridSetsRevealOnlyWhole_data()
