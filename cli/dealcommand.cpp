@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "commands.h"
+#include "coveredfilms.h"
 #include "deal.h"
 #include "fingerprint.h"
 #include "inputs.h"
@@ -9,7 +10,9 @@
 #include "scheme.h"
 #include "sharefile.h"
 
+
 #include <QCoreApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSize>
 
@@ -103,9 +106,7 @@ std::vector<MonoRaster> dealt(const Command &command, const Scheme &scheme, cons
     if (covers.isEmpty())
         return dealFilms(scheme, secret);
     const QSize blocks = size / CoveredSide;
-    const MonoRaster cover1 = ditheredPicture(command, covers[0], blocks, 0);
-    const MonoRaster cover2 = ditheredPicture(command, covers[1], blocks, 0);
-    const auto films = dealCoveredFilms(secret, cover1, cover2);
+    const auto films = dealCoveredFilms(secret, coverGreys(command, covers[0], blocks), coverGreys(command, covers[1], blocks));
     return {films[0], films[1]};
 }
 

@@ -73,15 +73,30 @@ void warnOfOneTone(double black)
 
 } // namespace
 
-MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize, int margin)
+namespace {
+
+Tones tonesAsked(const Command &command)
 {
-    const QImage picture = readPicture(file, [&](const QSize &size) { return pictureArea(size, messageSize, margin).size(); });
     Tones tones;
     tones.stretchLevels = !command.isSet(NoLevelsOption);
     tones.invert = command.isSet(InvertOption);
-    const MonoRaster message = pictureMessage(picture, messageSize, margin, dither(command), tones);
+    return tones;
+}
+
+} // namespace
+
+MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize, int margin)
+{
+    const QImage picture = readPicture(file, [&](const QSize &size) { return pictureArea(size, messageSize, margin).size(); });
+    const MonoRaster message = pictureMessage(picture, messageSize, margin, dither(command), tonesAsked(command));
     warnOfOneTone(blackFraction(message, pictureArea(picture.size(), messageSize, margin)));
     return message;
+}
+
+QImage coverGreys(const Command &command, const QString &file, const QSize &blocks)
+{
+    const QImage picture = readPicture(file, [&](const QSize &size) { return pictureArea(size, blocks, 0).size(); });
+    return pictureGreys(picture, blocks, 0, tonesAsked(command));
 }
 
 namespace {
@@ -230,7 +245,8 @@ void checkSecretOptions(const Command &command, bool coverPictures)
     if (command.isSet(TextOption) + command.isSet(TextFileOption) + command.isSet(PictureOption) != 1)
         throw UsageError(QCoreApplication::translate("inputs", "give the secret once: --text, --text-file or --picture"));
     const bool picture = command.isSet(PictureOption);
-    for (const QString &option : picture ? TextOptions : coverPictures ? QStringList() : PictureOptions)
+    // Covers take the picture options but --dither: a covered film is a halftone of its own.
+    for (const QString &option : picture ? TextOptions : coverPictures ? QStringList{DitherOption} : PictureOptions)
         if (command.isSet(option))
             throw UsageError(picture ? QCoreApplication::translate("inputs", "--%1 means nothing for a picture secret").arg(option)
                                      : QCoreApplication::translate("inputs", "--%1 means nothing for a text secret").arg(option));

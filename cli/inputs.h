@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Command;
+class QImage;
 class MonoRaster;
 class QSize;
 struct ShareFile;
@@ -50,6 +51,10 @@ MonoRaster secretMessage(const Command &command, const QSize &shareSize, int sid
 // white pixels at the top and the left, dithered as the picture options
 // say, with a warning where it is nearly one tone.
 MonoRaster ditheredPicture(const Command &command, const QString &file, const QSize &messageSize, int margin);
+
+// The picture in `file` as a cover's greys, a block a pixel, fitted into
+// `blocks` and white around, its tones as the picture options say.
+QImage coverGreys(const Command &command, const QString &file, const QSize &blocks);
 
 // The files the secret options read, so that no output replaces one.
 QStringList secretFiles(const Command &command);

@@ -71,6 +71,17 @@ void stretchLevels(QImage &grey)
     }
 }
 
+// The picture's greys at the size of its area, its tones prepared.
+QImage preparedGreys(const QImage &picture, const QSize &area, Tones tones)
+{
+    QImage grey = greyOnWhite(picture.size() == area ? picture : picture.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (tones.stretchLevels)
+        stretchLevels(grey);
+    if (tones.invert)
+        grey.invertPixels();
+    return grey;
+}
+
 } // namespace
 
 QRect pictureArea(const QSize &picture, const QSize &message, int margin)
@@ -81,17 +92,19 @@ QRect pictureArea(const QSize &picture, const QSize &message, int margin)
                  fitted);
 }
 
+QImage pictureGreys(const QImage &picture, const QSize &size, int margin, Tones tones)
+{
+    const QRect area = pictureArea(picture.size(), size, margin);
+    QImage greys(size, QImage::Format_Grayscale8);
+    greys.fill(Qt::white);
+    QPainter(&greys).drawImage(area.topLeft(), preparedGreys(picture, area.size(), tones));
+    return greys;
+}
+
 MonoRaster pictureMessage(const QImage &picture, const QSize &size, int margin, Dither dither, Tones tones)
 {
     const QRect area = pictureArea(picture.size(), size, margin);
-    QImage grey = greyOnWhite(picture.size() == area.size()
-                                  ? picture
-                                  : picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    if (tones.stretchLevels)
-        stretchLevels(grey);
-    if (tones.invert)
-        grey.invertPixels();
-    const QImage mono = grey.convertToFormat(QImage::Format_Mono, ditherFlags(dither));
+    const QImage mono = preparedGreys(picture, area.size(), tones).convertToFormat(QImage::Format_Mono, ditherFlags(dither));
     MonoRaster message(size.width(), size.height());
     for (int y = 0; y < mono.height(); ++y)
         for (int x = 0; x < mono.width(); ++x)

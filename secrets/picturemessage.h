@@ -27,6 +27,11 @@ struct Tones
 // each way, and centred (any odd pixel left over lies right or below).
 QRect pictureArea(const QSize &picture, const QSize &message, int margin);
 
+// The picture's greys as pictureMessage dithers them, scaled into
+// pictureArea, transparency as white, its tones prepared, on white: a
+// Format_Grayscale8 picture of the given size.
+QImage pictureGreys(const QImage &picture, const QSize &size, int margin, Tones tones = Tones());
+
 // The picture as a message raster of the given size: scaled into
 // pictureArea, transparency as white, its tones prepared, then reduced to
 // black and white by Qt's dithering. The margins around it stay white.

@@ -67,16 +67,3 @@ std::vector<MonoRaster> dealFilms(const Scheme &scheme, const MonoRaster &secret
     return deal(scheme.n, scheme.side, secret,
                 [&](int x, int y) -> const BlockRows & { return secret.isBlack(x, y) ? black : white; });
 }
-
-std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const MonoRaster &cover1,
-                                           const MonoRaster &cover2)
-{
-    const auto sizeOf = [](const MonoRaster &raster) { return QSize(raster.width(), raster.height()); };
-    if (sizeOf(cover1) != sizeOf(secret) || sizeOf(cover2) != sizeOf(secret))
-        throw std::invalid_argument("A secret and its two covers are pictures of one size");
-    std::vector<MonoRaster> films = deal(2, CoveredSide, secret, [&](int x, int y) {
-        const CoveredRows rows = coveredRows(secret.isBlack(x, y), cover1.isBlack(x, y), cover2.isBlack(x, y));
-        return BlockRows{rows.film1, rows.film2};
-    });
-    return {std::move(films[0]), std::move(films[1])};
-}

@@ -17,9 +17,3 @@ struct Scheme;
 // The n films of the scheme, film i (0-based) from row i of its basis
 // matrices; each side·w × side·h pixels for a w × h secret.
 std::vector<MonoRaster> dealFilms(const Scheme &scheme, const MonoRaster &secret);
-
-// Two films, 2w × 2h pixels for w × h pictures, that show cover1 and cover2
-// and stacked the secret (see CoveredRows). The three pictures are of one
-// size, or std::invalid_argument is thrown.
-std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const MonoRaster &cover1,
-                                           const MonoRaster &cover2);

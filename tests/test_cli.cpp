@@ -127,8 +127,8 @@ void TestCli::initTestCase()
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "other-set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "4", "--text", "A", "--size", "399x195", "-o", "odd.png"}).status, 0);
-    // The picture options shape the covers of a text secret.
-    QCOMPARE(shares({"deal", "--k", "2", "--n", "2", "--text", "x", "--covers", "share.jpg,share.jpg", "--dither", "ordered", "-o", "covered.png"}).status, 0);
+    // The picture options that shape greys shape the covers of a text secret.
+    QCOMPARE(shares({"deal", "--k", "2", "--n", "2", "--text", "x", "--covers", "share.jpg,share.jpg", "--invert", "--no-levels", "-o", "covered.png"}).status, 0);
     QImage strange = share;
     strange.setPixel(1, 0, qRgb(0, 0, 0));
     strange.setPixel(0, 0, qRgb(0, 0, 0));
@@ -507,6 +507,9 @@ void TestCli::badInputChangesNoFile_data()
     QTest::newRow("print: --dither with --share2") << printWith({"--dither", "ordered"}) << 2 << "--dither means nothing with --share2" << "out.pdf";
     QTest::newRow("--dither for a text") << QStringList{"encode", "--text", "x", "--dither", "ordered", "-o", "out.png"} << 2
                                         << "--dither means nothing for a text secret" << "out.png";
+    QTest::newRow("deal: --dither for the covers of a text") << QStringList{"deal", "--k", "2", "--n", "2", "--text", "x", "--covers", "disc.png,disc.png",
+                                                                            "--dither", "ordered", "-o", "out.png"}
+                                                             << 2 << "--dither means nothing for a text secret" << "out.png";
     QTest::newRow("--text-size for a picture") << QStringList{"encode", "--picture", "disc.png", "--text-size", "30", "-o", "out.png"} << 2
                                               << "--text-size means nothing for a picture secret" << "out.png";
     QTest::newRow("print: a key whose pixels do not fit the paper") << QStringList{"print", "--key", "coarse-key.png", "--text", "x", "-o", "out.pdf"}

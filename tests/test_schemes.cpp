@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "coveredfilms.h"
 #include "deal.h"
 #include "filmstatistics.h"
 #include "patterns.h"
@@ -6,6 +7,7 @@
 #include "scheme.h"
 #include "securerandom.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
@@ -50,12 +52,18 @@ std::vector<std::vector<int>> subsets(int n, int size)
     return chosen;
 }
 
+// Covers of greys: each film's blocks are compared under each quarter of
+// its cover's greys.
+constexpr int GreyBands = 4;
+constexpr int GreyCoverPairs = 2;
+
 // The comparisons of film blocks inside and outside a picture's black area
-// in this file: each (k − 1)-subset of each set, and each covered film under
-// each colour of its own cover, against the secret and the other cover.
+// in this file: each (k − 1)-subset of each set, each covered film under
+// each colour of its own cover, against the secret and the other cover,
+// and each film of a pair of grey covers in each band of its cover.
 int securityComparisons()
 {
-    int comparisons = 2 * 2 * 2;
+    int comparisons = 2 * 2 * 2 + GreyCoverPairs * 2 * GreyBands;
     for (const Set &set : Sets)
         comparisons += int(subsets(set.n, set.k - 1).size());
     return comparisons;
@@ -133,6 +141,30 @@ void addSetRows()
         QTest::addRow("%d of %d", set.k, set.n) << set.k << set.n << set.contrast << set.blockPixels;
 }
 
+// A cover's greys: black for the picture's black pixels, white elsewhere.
+QImage greys(const MonoRaster &picture)
+{
+    QImage greys(picture.width(), picture.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            greys.scanLine(y)[x] = picture.isBlack(x, y) ? 0 : 255;
+    return greys;
+}
+
+QImage flatGrey(int percentBlack)
+{
+    QImage grey(SecretWidth, SecretHeight, QImage::Format_Grayscale8);
+    grey.fill(qRgb(255 * (100 - percentBlack) / 100, 255 * (100 - percentBlack) / 100, 255 * (100 - percentBlack) / 100));
+    return grey;
+}
+
+QImage photograph(const char *name)
+{
+    return QImage(QStringLiteral(VELUNOR_TEST_DATA "/") + QLatin1String(name))
+        .convertToFormat(QImage::Format_Grayscale8)
+        .scaled(SecretWidth, SecretHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // For films of covered pairs.
 MonoRaster coverTopHalfBlack()
 {
@@ -169,6 +201,9 @@ private slots:
     void coveredFilmShowsItsCoverAndNothingElse();
     void coveredFilmsStackedShowTheSecret();
     void coveredFilmsOfPicturesOfOtherSizesAreRefused();
+    void coveredFilmsOfGreysHideTheSecret_data();
+    void coveredFilmsOfGreysHideTheSecret();
+    void coveredFilmsOfOnePairDifferEachDeal();
     void permutationsAreUniform_data();
     void permutationsAreUniform();
     void chiSquarePValuesMatchTheTables_data();
@@ -374,7 +409,7 @@ void TestSchemes::coveredFilmShowsItsCoverAndNothingElse()
     QFETCH(int, film);
     const MonoRaster secret = leftHalfBlack();
     const MonoRaster covers[2] = {coverTopHalfBlack(), coverChequered()};
-    const auto films = dealCoveredFilms(secret, covers[0], covers[1]);
+    const auto films = dealCoveredFilms(secret, greys(covers[0]), greys(covers[1]));
     const MonoRaster &own = covers[film];
     const MonoRaster &other = covers[1 - film];
     for (bool black : {false, true}) {
@@ -396,7 +431,7 @@ void TestSchemes::coveredFilmShowsItsCoverAndNothingElse()
 void TestSchemes::coveredFilmsStackedShowTheSecret()
 {
     const MonoRaster secret = randomPicture(5);
-    const auto films = dealCoveredFilms(secret, coverTopHalfBlack(), coverChequered());
+    const auto films = dealCoveredFilms(secret, greys(coverTopHalfBlack()), greys(coverChequered()));
     const MonoRaster stack = stackShares(films[0], films[1]);
     QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return secret.isBlack(x, y); }), 1.0);
     QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return !secret.isBlack(x, y); }), 3.0 / 4);
@@ -406,9 +441,72 @@ void TestSchemes::coveredFilmsStackedShowTheSecret()
 void TestSchemes::coveredFilmsOfPicturesOfOtherSizesAreRefused()
 {
     const MonoRaster secret = leftHalfBlack();
-    const MonoRaster small(10, 10);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, small, secret));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, secret, small));
+    const QImage small = greys(MonoRaster(10, 10));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, small, greys(secret)));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, greys(secret), small));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, dealCoveredFilms(secret, greys(secret), greys(secret).convertToFormat(QImage::Format_RGB32)));
+}
+
+void TestSchemes::coveredFilmsOfGreysHideTheSecret_data()
+{
+    QTest::addColumn<QImage>("cover1");
+    QTest::addColumn<QImage>("cover2");
+    QTest::newRow("flat greys of 30 % and 70 %") << flatGrey(30) << flatGrey(70);
+    QTest::newRow("two photographs") << photograph("photo-still-life.png") << photograph("photo-landscape.png");
+}
+
+// Where a film's halftone decides its blocks' weights, under the same
+// covers a film alone has the same blocks whether the secret is black or
+// white: the left half of films of a left-black and of a right-black
+// secret, by each quarter of the film's own cover's greys.
+void TestSchemes::coveredFilmsOfGreysHideTheSecret()
+{
+    QFETCH(QImage, cover1);
+    QFETCH(QImage, cover2);
+    const MonoRaster leftBlack = leftHalfBlack();
+    const MonoRaster rightBlack = pictureOf([](int x, int) { return x >= SecretWidth / 2; });
+    const auto blackThere = dealCoveredFilms(leftBlack, cover1, cover2);
+    const auto whiteThere = dealCoveredFilms(rightBlack, cover1, cover2);
+    for (int film = 0; film < 2; ++film) {
+        const QImage &cover = film == 0 ? cover1 : cover2;
+        for (int band = 0; band < GreyBands; ++band) {
+            const BlockSelection inBand = [&](int x, int y) {
+                return x < SecretWidth / 2 && cover.constScanLine(y)[x] * GreyBands / 256 == band;
+            };
+            const double p = samePatternsPValue(blockPatterns({blackThere[film]}, CoveredSide, inBand),
+                                                blockPatterns({whiteThere[film]}, CoveredSide, inBand));
+            QVERIFY2(p > leastPValue(), qPrintable(QStringLiteral("film %1, greys of band %2: p = %3").arg(film + 1).arg(band).arg(p)));
+        }
+    }
+    const MonoRaster stack = stackShares(blackThere[0], blackThere[1]);
+    QCOMPARE(secretContrast(stack, CoveredSide, leftBlack), 1.0 / 4);
+}
+
+// Dealt twice from the same pictures, a film's blocks are arranged afresh:
+// its pixels differ as often as two independent arrangements of the
+// blocks' weights differ, p(1 − q) + q(1 − p) for blocks p and q black.
+void TestSchemes::coveredFilmsOfOnePairDifferEachDeal()
+{
+    const MonoRaster secret = leftHalfBlack();
+    const QImage cover1 = photograph("photo-still-life.png");
+    const QImage cover2 = photograph("photo-landscape.png");
+    const auto first = dealCoveredFilms(secret, cover1, cover2);
+    const auto second = dealCoveredFilms(secret, cover1, cover2);
+    for (int film = 0; film < 2; ++film) {
+        double expected = 0;
+        qint64 differing = 0;
+        for (int y = 0; y < SecretHeight; ++y)
+            for (int x = 0; x < SecretWidth; ++x) {
+                const quint64 a = blockPixels(first[film], CoveredSide, x, y);
+                const quint64 b = blockPixels(second[film], CoveredSide, x, y);
+                const double p = std::bitset<4>(a).count() / 4.0, q = std::bitset<4>(b).count() / 4.0;
+                expected += 4 * (p * (1 - q) + q * (1 - p));
+                differing += qint64(std::bitset<4>(a ^ b).count());
+            }
+        const double pixels = 4.0 * SecretWidth * SecretHeight;
+        QVERIFY2(qAbs(differing / pixels - expected / pixels) < 0.015 && differing / pixels > 0.3,
+                 qPrintable(QStringLiteral("film %1: %2 of pixels differ, %3 expected").arg(film + 1).arg(differing / pixels).arg(expected / pixels)));
+    }
 }
 
 void TestSchemes::permutationsAreUniform_data()

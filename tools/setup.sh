@@ -16,6 +16,7 @@ packages=(
     xvfb xdotool imagemagick        # the end-to-end test: X server, real input, screenshots
     openbox                         # a window manager, which full screen needs
     at-spi2-core dbus-bin python3-pyatspi # the window read over the accessibility bus, as a screen reader reads it
+    python3-skimage python3-numpy   # covered films measured against their photographs (SSIM), as others measure it
     x11-utils x11-xserver-utils     # xwininfo for the screenshots; xrdb for the end-to-end test at 200 %
     desktop-file-utils appstream    # validate the installed desktop entry and AppStream metadata
     poppler-utils                   # pdftoppm and pdfinfo: print sheets as a printer sees them

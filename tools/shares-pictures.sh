@@ -36,14 +36,16 @@ cp set-2.png "$root/docs/set-film-2.png"
 cp set-3.png "$root/docs/set-film-3.png"
 cp set-films-1-and-3.png "$root/docs/set-films-1-and-3.png"
 
-# Covers of the films' 200 × 100 blocks: a disc on the left, a square on the right.
-convert -size 200x100 xc:white -fill black -draw "circle 60,50 60,8" disc.png
-convert -size 200x100 xc:white -fill black -draw "rectangle 110,10 190,90" square.png
-shares deal --k 2 --n 2 --covers disc.png,square.png --text "Geheim" --text-size 40 -o covered.png
+# Covered films of the two test photographs, and both films as they look
+# from a desk: blurred by 0.5 mm at 0.4 mm a pixel, their greys stretched.
+shares deal --k 2 --n 2 --covers "$root/tests/data/photo-still-life.png,$root/tests/data/photo-landscape.png" \
+    --text "Geheim" --text-size 40 -o covered.png
 shares stack covered-1.png covered-2.png -o covered-stack.png
 cp covered-1.png "$root/docs/covered-film-1.png"
 cp covered-2.png "$root/docs/covered-film-2.png"
 cp covered-stack.png "$root/docs/covered-stack.png"
+for film in 1 2; do convert covered-$film.png -colorspace gray -gaussian-blur 0x1.25 -level 22%,52% seen-$film.png; done
+convert seen-1.png seen-2.png +append "$root/docs/covered-films-seen.png"
 shares calibrate -o calib.png --dpi 100
 # The two films laid on each other: black where either is.
 convert calib-1.png calib-2.png -compose multiply -composite "$root/docs/calibration-stack.png"
