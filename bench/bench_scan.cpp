@@ -84,7 +84,7 @@ void BM_ScanPhoto(benchmark::State &state)
     const PhotoOfPage &photo = photoOfPage();
     ScanResult read;
     for (auto _ : state) {
-        read = scanShare(readPhoto(photo.path).grey, photo.key, photo.layout);
+        read = scanShare(readPhoto(photo.path).grey, photo.key, FilmGrid::Blocks, photo.layout);
         benchmark::DoNotOptimize(read.brokenBlocks);
     }
     // A photo read poorly would be read faster: the broken blocks show it was not.

@@ -8,6 +8,7 @@
 #include "pagerole.h"
 #include "photo.h"
 #include "printmeasure.h"
+#include "randomgrid.h"
 #include "scan.h"
 #include "scanerror.h"
 #include "sharefile.h"
@@ -151,8 +152,6 @@ int scanCommand(const QStringList &arguments)
     const ShareFile other = readShareFile(otherFile);
     if (other.kind == ShareKind::Film)
         throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
-    if (other.randomGrid)
-        throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a random-grid share; scan reads shares of 2 × 2 blocks only"));
     const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);
     const SheetLayout layout = printedLayout(command, otherFile, other, pixelMm);
     const double allowedBroken = command.number(QStringLiteral("allow-broken"), 0, 100 * MostBrokenShare);
@@ -166,12 +165,17 @@ int scanCommand(const QStringList &arguments)
         // A size given on the command line is the size printed; a file's is the size it was made for.
         SheetOptions options;
         options.pixelMm = layout.pixelMm;
-        result = command.isSet(QStringLiteral("pixel-mm")) ? scanShare(photo.grey, other.pixels, layout, printedAs)
-                                                           : scanAtPrintedSize(photo.grey, other.pixels, options, printedAs);
+        const FilmGrid grid = other.randomGrid ? FilmGrid::Random : FilmGrid::Blocks;
+        result = command.isSet(QStringLiteral("pixel-mm")) ? scanShare(photo.grey, other.pixels, grid, layout, printedAs)
+                                                           : scanAtPrintedSize(photo.grey, other.pixels, grid, options, printedAs);
     } catch (const ScanError &error) {
         throw FileError(photoFile, QString::fromUtf8(error.what()));
     }
-    say(QCoreApplication::translate("scancommand", "read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel")
+    const bool randomGrid = result.grid == FilmGrid::Random;
+    say((randomGrid ? QCoreApplication::translate("scancommand", "read %1 pixels of a random grid, %2 broken (%3 %); the share lies %4 in the "
+                                                                 "photo, %5 photo pixels a share pixel")
+                    : QCoreApplication::translate("scancommand", "read %1 blocks, %2 broken (%3 %); the share lies %4 in the photo, %5 photo "
+                                                                 "pixels a share pixel"))
             .arg(result.blocks)
             .arg(result.brokenBlocks)
             .arg(messageDecimal(100.0 * result.brokenBlocks / result.blocks, 2))
@@ -184,24 +188,35 @@ int scanCommand(const QStringList &arguments)
         say(printReport(photo, result, result.layout));
     const double brokenPercent = 100.0 * result.brokenBlocks / result.blocks;
     if (brokenPercent > allowedBroken)
-        throw FileError(photoFile, QCoreApplication::translate("scancommand", "%n block(s) of the share, %1 %, could not be read for sure, most of them "
-                                                                              "in %2 of the share; nothing was written. Take the photo again, "
-                                                                              "sharp, without glare or shadow, or let --allow-broken %3 guess their "
-                                                                              "secret pixels", nullptr, result.brokenBlocks)
+        throw FileError(photoFile, (randomGrid ? QCoreApplication::translate("scancommand", "%n pixel(s) of the share, %1 %, could not be read for sure, "
+                                                                                            "most of them in %2 of the share; nothing was written. Take "
+                                                                                            "the photo again, sharp, without glare or shadow, or let "
+                                                                                            "--allow-broken %3 guess their secret pixels",
+                                                                             nullptr, result.brokenBlocks)
+                                               : QCoreApplication::translate("scancommand", "%n block(s) of the share, %1 %, could not be read for sure, "
+                                                                                            "most of them in %2 of the share; nothing was written. Take "
+                                                                                            "the photo again, sharp, without glare or shadow, or let "
+                                                                                            "--allow-broken %3 guess their secret pixels",
+                                                                             nullptr, result.brokenBlocks))
                                        .arg(messageDecimal(brokenPercent, 2), result.brokenWhere,
                                             messageDecimal(std::ceil(brokenPercent * 100) / 100)));
     if (result.brokenBlocks > 0)
-        warn(QCoreApplication::translate("scancommand", "%n secret pixel(s) are guessed, most of them in %1 of the secret: their "
-                                                        "blocks could not be read for sure", nullptr, result.brokenBlocks)
+        warn((randomGrid ? QCoreApplication::translate("scancommand", "%n secret pixel(s) are guessed, most of them in %1 of the secret: their "
+                                                                      "film pixels could not be read for sure", nullptr, result.brokenBlocks)
+                         : QCoreApplication::translate("scancommand", "%n secret pixel(s) are guessed, most of them in %1 of the secret: their "
+                                                                      "blocks could not be read for sure", nullptr, result.brokenBlocks))
                  .arg(result.brokenWhere));
 
     // A broken block holds the pattern its light fits better, so that the
     // film read is a share; the secret is revealed from it.
     const MonoRaster &read = result.share;
-    const MonoRaster secret = revealSecret(read, other.pixels);
-    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(secret, ShareKind::Unknown, 2 * result.layout.pixelMm)}};
-    if (!filmOut.isEmpty())
-        files.append({filmOut, ShareFile(read, printedKind(other.kind), result.layout.pixelMm)});
+    const MonoRaster secret = randomGrid ? revealRandomGrid(read, other.pixels) : revealSecret(read, other.pixels);
+    QList<QPair<QString, ShareFile>> files = {{output, ShareFile(secret, ShareKind::Unknown, (randomGrid ? 1 : 2) * result.layout.pixelMm)}};
+    if (!filmOut.isEmpty()) {
+        ShareFile film(read, printedKind(other.kind), result.layout.pixelMm);
+        film.randomGrid = randomGrid;
+        files.append({filmOut, film});
+    }
     // A share of no kind is stored as the plain one-bit picture that reveal
     // writes, so that the secret and the film are written together or not at all.
     writeShareFiles(files, command.existing());

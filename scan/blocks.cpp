@@ -5,10 +5,12 @@
 #include <cmath>
 #include <vector>
 
-BlockRead readBlocks(const cv::Mat &contrast)
+namespace {
+
+// Each 2 × 2 block's pattern, by its darker diagonal; the sureness unscaled.
+void readDiagonals(const cv::Mat &contrast, BlockRead &read)
 {
-    BlockRead read{MonoRaster(contrast.cols, contrast.rows), cv::Mat(contrast.rows / 2, contrast.cols / 2, CV_32F), 0};
-    std::vector<float> sizes;
+    read.sureness.create(contrast.rows / 2, contrast.cols / 2, CV_32F);
     for (int by = 0; by < read.sureness.rows; ++by)
         for (int bx = 0; bx < read.sureness.cols; ++bx) {
             const auto at = [&](int dx, int dy) { return contrast.at<float>(2 * by + dy, 2 * bx + dx); };
@@ -20,8 +22,29 @@ BlockRead readBlocks(const cv::Mat &contrast)
             read.share.setPixel(2 * bx + 1, 2 * by, mainDiagonal ? MonoRaster::White : MonoRaster::Black);
             read.share.setPixel(2 * bx, 2 * by + 1, mainDiagonal ? MonoRaster::White : MonoRaster::Black);
             read.sureness.at<float>(by, bx) = std::abs(diagonal);
-            sizes.push_back(std::abs(diagonal));
         }
+}
+
+// Each pixel black where it is darker than the light around it.
+void readPixels(const cv::Mat &contrast, BlockRead &read)
+{
+    read.sureness = cv::abs(contrast);
+    for (int y = 0; y < contrast.rows; ++y)
+        for (int x = 0; x < contrast.cols; ++x)
+            if (contrast.at<float>(y, x) < 0)
+                read.share.setPixel(x, y, MonoRaster::Black);
+}
+
+} // namespace
+
+BlockRead readBlocks(const cv::Mat &contrast, FilmGrid grid)
+{
+    BlockRead read{MonoRaster(contrast.cols, contrast.rows), cv::Mat(), 0};
+    if (grid == FilmGrid::Random)
+        readPixels(contrast, read);
+    else
+        readDiagonals(contrast, read);
+    std::vector<float> sizes(read.sureness.begin<float>(), read.sureness.end<float>());
     if (sizes.empty())
         return read;
     std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());

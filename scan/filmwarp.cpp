@@ -57,8 +57,11 @@ CellInPhoto cellInPhoto(const Homography &h, const cv::Rect &cell)
 // How well the blocks of a cell, read with the share shifted, agree with
 // the other share's: each block's diagonal contrast, signed by the other's
 // pattern there, summed; its size, whether the secret there is mostly white
-// or mostly black. Every `stride`-th block across and down is read.
-double agreement(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, cv::Point2d shift, int stride)
+// or mostly black. A random grid's pixels are read in pairs side by side,
+// the light's step from one to the other signed by the other share's: its
+// noise agrees with itself only where it lies. Every `stride`-th block
+// across and down is read.
+double agreement(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, FilmGrid grid, cv::Point2d shift, int stride)
 {
     const cv::Point2d moved = seen.perSharePixel * cv::Vec2d(shift.x, shift.y);
     const int width = seen.cell.width;
@@ -66,8 +69,14 @@ double agreement(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster 
     for (int y = 0; y + 1 < seen.cell.height; y += 2 * stride)
         for (int x = 0; x + 1 < width; x += 2 * stride) {
             const auto light = [&](int dx, int dy) { return lightAt(grey, seen.centres[std::size_t((y + dy) * width + x + dx)] + moved); };
-            const double diagonal = light(1, 0) + light(0, 1) - light(0, 0) - light(1, 1); // large where (0, 0) and (1, 1) are black
-            sum += other.isBlack(seen.cell.x + x, seen.cell.y + y) ? diagonal : -diagonal;
+            const auto black = [&](int dx, int dy) { return other.isBlack(seen.cell.x + x + dx, seen.cell.y + y + dy); };
+            if (grid == FilmGrid::Random) {
+                for (int dy = 0; dy < 2; ++dy)
+                    sum += (light(1, dy) - light(0, dy)) * (int(black(0, dy)) - int(black(1, dy)));
+            } else {
+                const double diagonal = light(1, 0) + light(0, 1) - light(0, 0) - light(1, 1); // large where (0, 0) and (1, 1) are black
+                sum += black(0, 0) ? diagonal : -diagonal;
+            }
         }
     return std::abs(sum);
 }
@@ -78,14 +87,14 @@ struct Peak
     double agreement = -1;
 };
 
-Peak bestShift(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, cv::Point2d around, double reach, double step,
-               int stride = 1)
+Peak bestShift(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, FilmGrid grid, cv::Point2d around, double reach,
+               double step, int stride = 1)
 {
     Peak best;
     for (double dy = -reach; dy <= reach + 1e-9; dy += step)
         for (double dx = -reach; dx <= reach + 1e-9; dx += step) {
             const cv::Point2d shift = around + cv::Point2d(dx, dy);
-            const double a = agreement(grey, seen, other, shift, stride);
+            const double a = agreement(grey, seen, other, grid, shift, stride);
             if (a > best.agreement)
                 best = {shift, a};
         }
@@ -95,23 +104,23 @@ Peak bestShift(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &o
 // The shift at which a cell agrees best, found coarse to fine: a peak is
 // about a share pixel wide, so that half pixels apart never miss it, and a
 // quarter of the blocks show where it lies to an eighth of a pixel.
-Peak bestShift(const cv::Mat &grey, const Homography &h, const MonoRaster &other, const cv::Rect &cell)
+Peak bestShift(const cv::Mat &grey, const Homography &h, const MonoRaster &other, FilmGrid grid, const cv::Rect &cell)
 {
     const CellInPhoto seen = cellInPhoto(h, cell);
-    Peak peak = bestShift(grey, seen, other, {}, ReachPixels, 0.5, 2);
-    peak = bestShift(grey, seen, other, peak.shift, 0.75, 0.25, 2);
-    return bestShift(grey, seen, other, peak.shift, 0.125, 0.125);
+    Peak peak = bestShift(grey, seen, other, grid, {}, ReachPixels, 0.5, 2);
+    peak = bestShift(grey, seen, other, grid, peak.shift, 0.75, 0.25, 2);
+    return bestShift(grey, seen, other, grid, peak.shift, 0.125, 0.125);
 }
 
 } // namespace
 
-double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other)
+double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid)
 {
     const int right = std::max(0, other.width() - CellPixels), bottom = std::max(0, other.height() - CellPixels);
     double fit = 0;
     for (const cv::Point corner : {cv::Point(0, 0), cv::Point(right, 0), cv::Point(right, bottom), cv::Point(0, bottom)}) {
         const cv::Rect cell = cv::Rect(corner, cv::Size(CellPixels, CellPixels)) & cv::Rect(0, 0, other.width(), other.height());
-        fit += bestShift(grey, cellInPhoto(shareToPhoto, cell), other, {}, ReachPixels, 0.5, 2).agreement;
+        fit += bestShift(grey, cellInPhoto(shareToPhoto, cell), other, grid, {}, ReachPixels, 0.5, 2).agreement;
     }
     return fit;
 }
@@ -131,7 +140,7 @@ cv::Point2d FilmWarp::toPhoto(cv::Point2d share) const
     return mapped(shareToPhoto, share + shift);
 }
 
-FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other)
+FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid)
 {
     FilmWarp warp{shareToPhoto, cv::Mat(), CellPixels};
     const int columns = (other.width() + CellPixels - 1) / CellPixels;
@@ -140,7 +149,7 @@ FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const M
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const cv::Rect cell = cv::Rect(column * CellPixels, row * CellPixels, CellPixels, CellPixels) & cv::Rect(0, 0, other.width(), other.height());
-            peaks.push_back(bestShift(grey, shareToPhoto, other, cell));
+            peaks.push_back(bestShift(grey, shareToPhoto, other, grid, cell));
         }
     std::vector<double> strengths;
     for (const Peak &peak : peaks)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "blocks.h"
 #include "placement.h"
 
 #include <opencv2/core.hpp>
@@ -23,7 +24,7 @@ struct FilmWarp
 // How well the share placed so agrees with `other` in its four corner
 // cells, each at the shift that fits it best: large in the orientation in
 // which the share lies, however the film bends, and small in the others.
-double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other);
+double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
 
 // A film that lies flat, seen through a perfect lens: the homography alone.
 inline FilmWarp flatFilm(const Homography &shareToPhoto)
@@ -37,4 +38,4 @@ inline FilmWarp flatFilm(const Homography &shareToPhoto)
 // complement where it is black, so that either way the agreement peaks
 // where the share lies and nowhere else. A cell without a clear peak, such
 // as one under glare, takes its neighbours' shift.
-FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other);
+FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);

@@ -49,12 +49,12 @@ struct BorderMismatch
     double stretches = 0;
 };
 
-BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &other)
+BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &other, FilmGrid grid)
 {
     constexpr int Stretch = 40;
     int wrong = 0, all = 0, stretches = 0, wrongStretches = 0;
     for (const cv::Rect &strip : {cv::Rect(0, 0, other.width(), BorderPixels), cv::Rect(0, 0, BorderPixels, other.height())}) {
-        const MonoRaster read = readBlocks(pixelContrast(grey, warp, strip)).share;
+        const MonoRaster read = readBlocks(pixelContrast(grey, warp, strip), grid).share;
         const bool across = strip.width > strip.height;
         for (int start = 0; start < (across ? strip.width : strip.height); start += Stretch) {
             const cv::Rect part = (across ? cv::Rect(start, 0, Stretch, strip.height) : cv::Rect(0, start, strip.width, Stretch)) & cv::Rect(cv::Point(), strip.size());
@@ -79,13 +79,13 @@ struct Placed
 
 // The placement, of the eight for these targets, in which the share agrees
 // with the other best.
-Placed bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRaster &other, const SheetLayout &layout)
+Placed bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout)
 {
     const Quad sheet = sheetTargets(layout);
     Placed best;
     for (const Orientation orientation : Orientations) {
         const Homography shareToPhoto = placement(sheet, photoTargets, orientation);
-        const double fit = placementFit(grey, shareToPhoto, other);
+        const double fit = placementFit(grey, shareToPhoto, other, grid);
         if (fit > best.fit)
             best = {shareToPhoto, fit};
     }
@@ -95,12 +95,12 @@ Placed bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRa
 // Of the films whose targets the photo shows, the one printed as
 // `printedAs` where one is, and of those the one that agrees with the
 // other share best.
-Homography chosenFilm(const cv::Mat &grey, const std::vector<Quad> &films, const MonoRaster &other, const SheetLayout &layout,
+Homography chosenFilm(const cv::Mat &grey, const std::vector<Quad> &films, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
                       std::optional<SheetRole> printedAs)
 {
     Placed best, bestAsPrinted;
     for (const Quad &film : films) {
-        const Placed placed = bestPlacement(grey, film, other, layout);
+        const Placed placed = bestPlacement(grey, film, other, grid, layout);
         if (placed.fit > best.fit)
             best = placed;
         if (printedAs && placed.fit > bestAsPrinted.fit && printedRole(grey, placed.shareToPhoto, layout) == printedAs)
@@ -112,9 +112,9 @@ Homography chosenFilm(const cv::Mat &grey, const std::vector<Quad> &films, const
 // Checks that the border read as the film lies is the other share's. For
 // a share of another pair it differs all along, about half of it; where
 // the film bends more than can be followed, it differs only there.
-void checkBorder(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &other)
+void checkBorder(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &other, FilmGrid grid)
 {
-    const BorderMismatch mismatch = borderMismatch(grey, warp, other);
+    const BorderMismatch mismatch = borderMismatch(grey, warp, other, grid);
     if (mismatch.pixels <= MostBorderMismatch)
         return;
     if (mismatch.stretches > 0.5)
@@ -202,20 +202,21 @@ void describeLie(ScanResult &result)
 
 } // namespace
 
-ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout, std::optional<SheetRole> printedAs)
+ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout, std::optional<SheetRole> printedAs)
 {
     ScanResult result;
     result.layout = layout;
-    result.shareToPhoto = chosenFilm(grey, targetQuads(fourTargetsAtLeast(grey), layout), other, layout, printedAs);
+    result.grid = grid;
+    result.shareToPhoto = chosenFilm(grey, targetQuads(fourTargetsAtLeast(grey), layout), other, grid, layout, printedAs);
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
         throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "
                                                             "photograph the page closer or scan it finer")
                             .arg(messageDecimal(result.photoPixels, 1))
                             .arg(LeastPhotoPixels));
-    result.warp = followFilm(grey, result.shareToPhoto, other);
-    checkBorder(grey, result.warp, other);
-    const BlockRead read = readBlocks(pixelContrast(grey, result.warp, cv::Rect(0, 0, other.width(), other.height())));
+    result.warp = followFilm(grey, result.shareToPhoto, other, grid);
+    checkBorder(grey, result.warp, other, grid);
+    const BlockRead read = readBlocks(pixelContrast(grey, result.warp, cv::Rect(0, 0, other.width(), other.height())), grid);
     result.share = read.share;
     result.blocks = read.sureness.rows * read.sureness.cols;
     result.brokenBlocks = read.broken;
@@ -230,11 +231,11 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
     return result;
 }
 
-ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, const SheetOptions &options, std::optional<SheetRole> printedAs)
+ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetOptions &options, std::optional<SheetRole> printedAs)
 {
     const SheetLayout asked = sheetLayout(other.width(), other.height(), options);
     try {
-        return scanShare(grey, other, asked, printedAs);
+        return scanShare(grey, other, grid, asked, printedAs);
     } catch (const ScanError &) {
         const std::optional<double> shown = shownPixelMm(findTargets(grey), asked);
         if (!shown || std::abs(*shown / asked.pixelMm - 1) < SameSize)
@@ -244,12 +245,12 @@ ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, const
             SheetOptions tried = options;
             tried.pixelMm = *shown * (1 + step * SizeStep);
             try {
-                ScanResult near = scanShare(grey, other, sheetLayout(other.width(), other.height(), tried), printedAs);
+                ScanResult near = scanShare(grey, other, grid, sheetLayout(other.width(), other.height(), tried), printedAs);
                 // Read again at the size the warp shows, nearer the one printed each time.
                 for (int again = 0; again < Refinements; ++again) {
                     tried.pixelMm = warpedPixelMm(near.warp, near.layout);
                     try {
-                        near = scanShare(grey, other, sheetLayout(other.width(), other.height(), tried), printedAs);
+                        near = scanShare(grey, other, grid, sheetLayout(other.width(), other.height(), tried), printedAs);
                     } catch (const std::exception &) {
                         break;
                     }

@@ -16,10 +16,11 @@
 struct ScanResult
 {
     SheetLayout layout;        // the sheet's, at the pixel size the film was printed at
-    MonoRaster share;          // each block the pattern its diagonals' light tells, as its share file holds it
+    FilmGrid grid = FilmGrid::Blocks;
+    MonoRaster share;          // each block the pattern its light tells, as its share file holds it
     Homography shareToPhoto;   // from the targets
     FilmWarp warp;             // as the film lies
-    int blocks = 0;
+    int blocks = 0;            // a random grid's pixels
     int brokenBlocks = 0;      // whose pattern could not be told, see LeastSureness
     QString brokenWhere;       // the part of the share that holds most of them: "the top left", ...
     double turnDegrees = 0;    // how far the share's rows lie turned in the photo, clockwise, -180 to 180
@@ -32,17 +33,18 @@ constexpr double MostBrokenShare = 0.10;
 
 // Reads the share of a sheet laid out as `layout` from a grey photo of its
 // page (see greyMat), in the orientation in which its border equals that of
-// `other`, the other share of its pair: a key share and its shares 2 have
-// one border, which no secret changes. The targets place it; the share
-// itself then tells how the film lies (see followFilm), and its border read
-// so must be the other's. Throws ScanError, naming the cause, when the
+// `other`, the other share of its pair, a film of `grid` as it is: a key
+// share and its shares 2 have one border, which no secret changes. The
+// targets place it; the share itself then tells how the film lies (see
+// followFilm), and its border read so must be the other's. Throws ScanError, naming the cause, when the
 // targets cannot be found, a share pixel is less than two photo pixels
 // wide, the share is of another pair, the film cannot be followed, or more
 // than MostBrokenShare of the blocks are broken. Where the photo shows more
 // than one film, as an uncut page of a pair does, it reads the one printed
 // as `printedAs` where one is, and of those the one that agrees with
 // `other` best.
-ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout, std::optional<SheetRole> printedAs = {});
+ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
+                     std::optional<SheetRole> printedAs = {});
 
 // Reads the share as scanShare does, from a sheet laid out as `options`
 // say, at their pixel size or, where the film does not read at it, at the
@@ -50,4 +52,5 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, const SheetLa
 // size it was made for, and a film may have been printed at another.
 // Throws SheetError where the options' layout cannot be printed, and the
 // ScanError of the size asked where no size reads.
-ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, const SheetOptions &options, std::optional<SheetRole> printedAs);
+ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetOptions &options,
+                             std::optional<SheetRole> printedAs);

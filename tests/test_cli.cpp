@@ -467,8 +467,6 @@ void TestCli::badInputChangesNoFile_data()
         << QStringList{"print", "--key", "key.png", "--share2", "grid-share2.png", "-o", "out.pdf"} << 1 << "grid-share2.png: it is " << "out.pdf";
     QTest::newRow("reveal: a random grid with blocks") << QStringList{"reveal", "small-key.png", "grid-share2.png", "-o", "out.png"} << 1
                                                        << "grid-share2.png: one of the two is a random grid and the other of 2 × 2 blocks" << "out.png";
-    QTest::newRow("scan: with a random-grid share") << QStringList{"scan", "--with", "grid-key.png", "share.jpg", "-o", "out.png"} << 1
-                                                    << "grid-key.png: it is a random-grid share; scan reads shares of 2 × 2 blocks only" << "out.png";
     QTest::newRow("a random-grid key as BMP") << QStringList{"key", "--grid", "random", "-o", "k.bmp"} << 2
                                               << "a random-grid share is written as PNG, which records that it is one, not as k.bmp" << "k.bmp";
     QTest::newRow("a key as JPEG") << QStringList{"key", "-o", "k.jpg"} << 2 << "the output k.jpg must end in .png or .bmp" << "k.jpg";

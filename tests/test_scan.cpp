@@ -41,6 +41,7 @@ const QString Share2 = QStringLiteral("page-2");
 const QString Scanned = QStringLiteral("scanned");
 const QString FineScanned = QStringLiteral("scanned at 600 dpi");
 const QString Specked = QStringLiteral("specked");
+const QString GridShare2 = QStringLiteral("grid-page"); // a random grid's share 2, 200 × 100 pixels at 0.8 mm
 // Each photo shows this much of the page and what lies around it beyond the targets.
 constexpr double FrameMarginMm = 30;
 // A read share may differ from the printed one in this share of its blocks.
@@ -104,6 +105,12 @@ void TestScan::initTestCase()
                      "--dpi", QString::number(PageDpi), "-o", "small.png"}),
              0);
     QCOMPARE(shares({"encode", "--key", "key.png", "--text", "Tee", "-o", "other-share2.png"}), 0);
+    QCOMPARE(shares({"key", "--grid", "random", "-o", "grid-key.png"}), 0);
+    QCOMPARE(shares({"encode", "--key", "grid-key.png", "--text", "Kaffee wird zu Satz", "-o", "grid-share2.png"}), 0);
+    QCOMPARE(shares({"reveal", "grid-key.png", "grid-share2.png", "-o", "grid-secret.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "grid-key.png", "--share2", "grid-share2.png", "--per-page", "1", "--only", "share2", "--dpi",
+                     QString::number(PageDpi), "-o", "grid-page.png"}),
+             0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(PageDpi), "-o", "page.png"}), 0);
     for (const int dpi : {FineDpi, FinerDpi})
         QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(dpi), "--only", "share2", "-o",
@@ -259,6 +266,17 @@ void TestScan::photoReadsBackThePrintedShare_data()
     QTest::newRow("key share: curled, bent, tilted, turned") << Key << with([](Shot &s) {
         s.curlMm = 2; s.k1 = -0.05; s.tiltDegrees = 15; s.turnDegrees = 33; s.photoPixels = 3.4; s.noise = 6; s.jpegQuality = 60;
     });
+    // A random grid's pixel is 0.8 mm: photoPixels counts photo pixels a
+    // 0.4 mm, so 2 is 4 a pixel of the grid (and 5 a millimetre, about as
+    // coarse as the targets may be).
+    QTest::newRow("random grid upright") << GridShare2 << Shot();
+    QTest::newRow("random grid at 4 photo pixels a pixel, turned 137°, mirrored") << GridShare2 << with([](Shot &s) {
+        s.photoPixels = 2; s.turnDegrees = 137; s.mirrored = true;
+    });
+    QTest::newRow("random grid curled 3 mm, through a barrel lens") << GridShare2 << with([](Shot &s) { s.curlMm = 3; s.k1 = -0.08; });
+    QTest::newRow("random grid: tilted, lit to half, noisy JPEG") << GridShare2 << with([](Shot &s) {
+        s.tiltDegrees = 20; s.gradient = true; s.noise = 8; s.jpegQuality = 40; s.photoPixels = 2;
+    });
 }
 
 void TestScan::photoReadsBackThePrintedShare()
@@ -266,13 +284,15 @@ void TestScan::photoReadsBackThePrintedShare()
     QFETCH(QString, page);
     QFETCH(Shot, shot);
     const bool keyPage = page == Key;
+    const bool grid = page == GridShare2;
+    const int side = grid ? 1 : 2; // film pixels a secret pixel
     const QString photo = photoOf(page, shot);
-    const QString printed = path(keyPage ? "key.png" : "share2.png");
-    const QString other = path(keyPage ? "share2.png" : "key.png");
+    const QString printed = path(grid ? "grid-share2.png" : keyPage ? "key.png" : "share2.png");
+    const QString other = path(grid ? "grid-key.png" : keyPage ? "share2.png" : "key.png");
     const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force",
                                               "--allow-broken", QString::number(100 * MostWrongBlocks)});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    const int broken = QRegularExpression("read \\d+ blocks, (\\d+) broken").match(run.out).captured(1).toInt();
+    const int broken = QRegularExpression("read \\d+ (blocks|pixels of a random grid), (\\d+) broken").match(run.out).captured(2).toInt();
     qInfo("%s", qPrintable(run.out.trimmed()));
     QCOMPARE(run.out.contains("mirrored"), shot.mirrored);
     QVERIFY(!run.out.contains("differ")); // a key's page and a share 2's are told apart
@@ -281,12 +301,12 @@ void TestScan::photoReadsBackThePrintedShare()
     const MonoRaster read = readShareFile(path("read-film.png")).pixels;
     QCOMPARE(read.width(), expected.width());
     QCOMPARE(read.height(), expected.height());
-    MonoRaster wrongBlocks(expected.width() / 2, expected.height() / 2);
+    MonoRaster wrongBlocks(expected.width() / side, expected.height() / side);
     int wrong = 0;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (read.isBlack(x, y) != expected.isBlack(x, y) && !wrongBlocks.isBlack(x / 2, y / 2)) {
-                wrongBlocks.setPixel(x / 2, y / 2, MonoRaster::Black);
+            if (read.isBlack(x, y) != expected.isBlack(x, y) && !wrongBlocks.isBlack(x / side, y / side)) {
+                wrongBlocks.setPixel(x / side, y / side, MonoRaster::Black);
                 ++wrong;
             }
     const int blocks = wrongBlocks.width() * wrongBlocks.height();
@@ -296,7 +316,7 @@ void TestScan::photoReadsBackThePrintedShare()
     QCOMPARE(run.err.contains("guessed"), broken > 0);
 
     const MonoRaster secret = monoOf(path("read-secret.png"));
-    const MonoRaster revealed = monoOf(path("secret.png"));
+    const MonoRaster revealed = monoOf(path(grid ? "grid-secret.png" : "secret.png"));
     QCOMPARE(secret.width(), revealed.width());
     QCOMPARE(secret.height(), revealed.height());
     for (int y = 0; y < secret.height(); ++y)

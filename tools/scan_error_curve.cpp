@@ -103,7 +103,7 @@ Point read(const cv::Mat &page, const SheetLayout &layout, const MonoRaster &key
         photo = cv::imdecode(jpeg, cv::IMREAD_GRAYSCALE);
     }
     try {
-        const ScanResult result = scanShare(photo, key, layout, SheetRole::Overlay);
+        const ScanResult result = scanShare(photo, key, FilmGrid::Blocks, layout, SheetRole::Overlay);
         const int blocks = result.blocks;
         // Where the read share differs from share 2 in more blocks than it calls broken, the rest are wrong unsaid.
         int differing = 0;

@@ -1297,8 +1297,22 @@ Unterbefehle (jeder hat --help):
         <translation>die Folie wurde mit %1 mm je Pixel gedruckt, nicht mit den %2 mm, die in %3 stehen</translation>
     </message>
     <message>
-        <source>it is a random-grid share; scan reads shares of 2 × 2 blocks only</source>
-        <translation>sie ist eine Zufallsraster-Folie; scan liest nur Folien aus Blöcken von 2 × 2 Pixeln</translation>
+        <source>read %1 pixels of a random grid, %2 broken (%3 %); the share lies %4 in the photo, %5 photo pixels a share pixel</source>
+        <translation>%1 Pixel eines Zufallsrasters gelesen, %2 unlesbar (%3 %); die Folie liegt %4 im Foto, %5 Fotopixel je Folienpixel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share; nothing was written. Take the photo again, sharp, without glare or shadow, or let --allow-broken %3 guess their secret pixels</source>
+        <translation>
+            <numerusform>%n Pixel der Folie, %1 %, ist nicht sicher lesbar, %2 auf der Folie; nichts wurde geschrieben. Fotografieren Sie noch einmal, scharf, ohne Spiegelung und Schatten, oder lassen Sie mit --allow-broken %3 sein Pixel im Geheimnis raten</numerusform>
+            <numerusform>%n Pixel der Folie, %1 %, sind nicht sicher lesbar, die meisten %2 auf der Folie; nichts wurde geschrieben. Fotografieren Sie noch einmal, scharf, ohne Spiegelung und Schatten, oder lassen Sie mit --allow-broken %3 ihre Pixel im Geheimnis raten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n secret pixel(s) are guessed, most of them in %1 of the secret: their film pixels could not be read for sure</source>
+        <translation>
+            <numerusform>%n Pixel des Geheimnisses ist geraten, %1: Sein Folienpixel war nicht sicher lesbar</numerusform>
+            <numerusform>%n Pixel des Geheimnisses sind geraten, die meisten %1: Ihre Folienpixel waren nicht sicher lesbar</numerusform>
+        </translation>
     </message>
 </context>
 <context>

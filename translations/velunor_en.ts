@@ -101,6 +101,20 @@
             <numerusform>%n secret pixels are guessed, most of them in %1 of the secret: their blocks could not be read for sure</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share; nothing was written. Take the photo again, sharp, without glare or shadow, or let --allow-broken %3 guess their secret pixels</source>
+        <translation>
+            <numerusform>%n pixel of the share, %1 %, could not be read for sure, in %2 of the share; nothing was written. Take the photo again, sharp, without glare or shadow, or let --allow-broken %3 guess its secret pixel</numerusform>
+            <numerusform>%n pixels of the share, %1 %, could not be read for sure, most of them in %2 of the share; nothing was written. Take the photo again, sharp, without glare or shadow, or let --allow-broken %3 guess their secret pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n secret pixel(s) are guessed, most of them in %1 of the secret: their film pixels could not be read for sure</source>
+        <translation>
+            <numerusform>%n secret pixel is guessed, in %1 of the secret: its film pixel could not be read for sure</numerusform>
+            <numerusform>%n secret pixels are guessed, most of them in %1 of the secret: their film pixels could not be read for sure</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>studentpairs</name>
