@@ -458,7 +458,8 @@ void TestSchemes::coveredFilmsOfGreysHideTheSecret_data()
 // Where a film's halftone decides its blocks' weights, under the same
 // covers a film alone has the same blocks whether the secret is black or
 // white: the left half of films of a left-black and of a right-black
-// secret, by each quarter of the film's own cover's greys.
+// secret, by each quarter of the film's own cover's greys. Stacked, the
+// films show the secret and nothing of the covers.
 void TestSchemes::coveredFilmsOfGreysHideTheSecret()
 {
     QFETCH(QImage, cover1);
@@ -478,8 +479,11 @@ void TestSchemes::coveredFilmsOfGreysHideTheSecret()
             QVERIFY2(p > leastPValue(), qPrintable(QStringLiteral("film %1, greys of band %2: p = %3").arg(film + 1).arg(band).arg(p)));
         }
     }
+    // Stacked, nothing of the covers: every block of the secret's black
+    // is black, every other one 3 of 4.
     const MonoRaster stack = stackShares(blackThere[0], blackThere[1]);
-    QCOMPARE(secretContrast(stack, CoveredSide, leftBlack), 1.0 / 4);
+    QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return leftBlack.isBlack(x, y); }), 1.0);
+    QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return !leftBlack.isBlack(x, y); }), 3.0 / 4);
 }
 
 // Dealt twice from the same pictures, a film's blocks are arranged afresh:
