@@ -163,7 +163,8 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
         return found;
     if (found.empty())
         throw ScanError(QCoreApplication::translate("scan", "no registration target shows in it: photograph the whole film with the four ringed "
-                                                            "crosses at the corners of its share, sharp and in even light"));
+                                                            "crosses at the corners of its share, sharp and in even light, and a clear film on "
+                                                            "plain white paper, not on a patterned cloth or grained wood"));
     // Named in reading order: "the top left, the top right and the bottom left".
     std::vector<std::pair<int, int>> ninths;
     for (const FoundTarget &target : found)
@@ -175,7 +176,8 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
     const QString last = where.takeLast();
     const QString all = where.isEmpty() ? last : QCoreApplication::translate("scan", "%1 and %2").arg(where.join(QStringLiteral(", ")), last);
     throw ScanError(QCoreApplication::translate("scan", "only %n of the four registration targets show in it, at %1 of the photo: keep all four, "
-                                                        "at the corners of the share, in the frame, sharp and without glare or shadow",
+                                                        "at the corners of the share, in the frame, sharp and without glare or shadow, and a "
+                                                        "clear film on plain white paper",
                                                 nullptr, int(found.size()))
                         .arg(all));
 }

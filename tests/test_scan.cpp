@@ -367,6 +367,17 @@ void TestScan::unreadablePhotoWritesNothing_data()
     cv::circle(cornerGlare, cv::Point(int(corner.x()), int(corner.y())), int(8 * PageDotsPerMm), cv::Scalar(255), cv::FILLED);
     QTest::newRow("glare clipping a corner") << takePhoto(cornerGlare, PageDotsPerMm, Shot(), "corner-glare")
                                              << "could not be read for sure, most of them in the top right of the share; nothing was written";
+    // A clear film on a grained desk, or turned on a checked tablecloth:
+    // the table runs through the targets, and the message says what helps.
+    Shot onWood;
+    onWood.under = Shot::Wood;
+    QTest::newRow("a film on grained wood") << takePhoto(printedPage(Share2), PageDotsPerMm, onWood, "wood")
+                                            << "registration target.*a clear film on plain white paper";
+    Shot turnedOnGingham;
+    turnedOnGingham.under = Shot::Gingham;
+    turnedOnGingham.turnDegrees = 30;
+    QTest::newRow("a film turned on a gingham tablecloth") << takePhoto(printedPage(Share2), PageDotsPerMm, turnedOnGingham, "gingham")
+                                                           << "registration target.*a clear film on plain white paper";
     Shot bent;
     bent.k1 = -0.25; // 4 % barrel at the share's corners, three times a phone's
     QTest::newRow("a lens that bends far more than a phone's") << takePhoto(printedPage(Share2), PageDotsPerMm, bent, "bent")

@@ -75,16 +75,28 @@ cv::Mat clutteredTable(cv::Size size)
 
 // What lies under a clear film, seen from `dotsPerMm` photo pixels a
 // millimetre: a gingham tablecloth of 12 mm checks, its stripes mid-grey
-// and their crossings dark.
-cv::Mat underTheFilm(cv::Size size, double dotsPerMm)
+// and their crossings dark; or a desk of strongly grained wood, its late
+// wood a dark line about a millimetre wide every 5 mm, wavy, across light
+// early wood with fine streaks along the grain.
+cv::Mat underTheFilm(Shot::Under under, cv::Size size, double dotsPerMm)
 {
     cv::Mat surface(size, CV_8UC1);
     cv::RNG random(5);
+    std::vector<double> streaks(std::size_t(size.height) + 1);
+    for (double &streak : streaks)
+        streak = random.gaussian(12);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x) {
             const double xMm = x / dotsPerMm, yMm = y / dotsPerMm;
-            const bool across = std::fmod(yMm + 100, 12) < 6, down = std::fmod(xMm + 100, 12) < 6;
-            const double light = across && down ? 70 : across || down ? 150 : 230;
+            double light;
+            if (under == Shot::Gingham) {
+                const bool across = std::fmod(yMm + 100, 12) < 6, down = std::fmod(xMm + 100, 12) < 6;
+                light = across && down ? 70 : across || down ? 150 : 230;
+            } else {
+                const double ring = yMm + 4 * std::sin(xMm / 30) + 1.5 * std::sin(xMm / 9 + yMm / 50);
+                const double phase = ring / 5 - std::floor(ring / 5);
+                light = 200 - 110 * std::exp(-std::pow((phase - 0.5) / 0.1, 2)) + streaks[std::size_t(y)];
+            }
             surface.at<uchar>(y, x) = cv::saturate_cast<uchar>(light + random.gaussian(4));
         }
     return surface;
@@ -127,7 +139,7 @@ cv::Mat photograph(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, 
         // Clear film lets through what lies under it where it has no toner.
         cv::Mat film;
         cv::remap(page, film, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(255));
-        cv::multiply(underTheFilm(bounds.size(), dotsPerMm), film, photo, 1.0 / 255);
+        cv::multiply(underTheFilm(shot.under, bounds.size(), dotsPerMm), film, photo, 1.0 / 255);
     }
     if (shot.blurPixels > 0)
         cv::GaussianBlur(photo, photo, cv::Size(), shot.blurPixels * shot.photoPixels);

@@ -29,7 +29,7 @@ struct Shot
     int jpegQuality = 0;    // stored as JPEG at this quality; 0: losslessly
     bool gradient = false;  // the light falls to half from one corner to the opposite
     bool clutter = false;   // the page lies on a cluttered table
-    enum Under { Paper, Gingham } under = Paper; // printed on paper, or on clear film lying on a tablecloth
+    enum Under { Paper, Gingham, Wood } under = Paper; // printed on paper, or on clear film lying on a tablecloth or a wooden desk
 };
 
 // The grey photo of `page`, a grey picture of the page at `pageDotsPerMm`

@@ -1169,18 +1169,18 @@ Unterbefehle (jeder hat --help):
         <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf, zu grob aufgelöst oder zu ungleichmäßig beleuchtet, am meisten %3</translation>
     </message>
     <message>
-        <source>no registration target shows in it: photograph the whole film with the four ringed crosses at the corners of its share, sharp and in even light</source>
-        <translation>darauf ist keine Passmarke zu sehen: Fotografieren Sie die ganze Folie mit den vier Kreuzen im Kreis an den Ecken, scharf und gleichmäßig beleuchtet</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
+    <message>
+        <source>no registration target shows in it: photograph the whole film with the four ringed crosses at the corners of its share, sharp and in even light, and a clear film on plain white paper, not on a patterned cloth or grained wood</source>
+        <translation>darauf ist keine Passmarke zu sehen: Fotografieren Sie die ganze Folie mit den vier Kreuzen im Kreis an den Ecken, scharf und gleichmäßig beleuchtet, und legen Sie eine klare Folie auf weißes Papier, nicht auf eine gemusterte Decke oder gemasertes Holz</translation>
+    </message>
     <message numerus="yes">
-        <source>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</source>
+        <source>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow, and a clear film on plain white paper</source>
         <translation>
-            <numerusform>nur %n der vier Passmarken ist darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten</numerusform>
-            <numerusform>nur %n der vier Passmarken sind darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten</numerusform>
+            <numerusform>nur %n der vier Passmarken ist darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten, und legen Sie eine klare Folie auf weißes Papier</numerusform>
+            <numerusform>nur %n der vier Passmarken sind darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten, und legen Sie eine klare Folie auf weißes Papier</numerusform>
         </translation>
     </message>
 </context>

@@ -78,10 +78,10 @@
 <context>
     <name>scan</name>
     <message numerus="yes">
-        <source>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</source>
+        <source>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow, and a clear film on plain white paper</source>
         <translation>
-            <numerusform>only %n of the four registration targets shows in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</numerusform>
-            <numerusform>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow</numerusform>
+            <numerusform>only %n of the four registration targets shows in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow, and a clear film on plain white paper</numerusform>
+            <numerusform>only %n of the four registration targets show in it, at %1 of the photo: keep all four, at the corners of the share, in the frame, sharp and without glare or shadow, and a clear film on plain white paper</numerusform>
         </translation>
     </message>
 </context>
