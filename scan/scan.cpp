@@ -31,6 +31,9 @@ constexpr double SameSize = 0.03;
 constexpr double SizeStep = 0.01;
 constexpr int SizeSteps = 7;
 constexpr int Refinements = 3;
+// Light over the share that differs by more than this between its ninths
+// is uneven enough to break blocks where it is dim.
+constexpr double MostLightRatio = 2;
 // The border's width in pixels: its blocks' (see fingerprint.h).
 constexpr int BorderPixels = 2 * FirstEncoded;
 
@@ -41,8 +44,9 @@ cv::Point2d mapped(const Homography &h, cv::Point2d at)
 }
 
 // How the border's pixels, read in this placement, differ from the other
-// share's: the share of them that do, and the share of its stretches, each
-// as long as a cell of the film's warp, in which more than a tenth do.
+// share's, of those in blocks read for sure: the share of them that do,
+// and the share of its stretches, each as long as a cell of the film's
+// warp, in which more than a tenth do.
 struct BorderMismatch
 {
     double pixels = 0;
@@ -54,21 +58,29 @@ BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const M
     constexpr int Stretch = 40;
     int wrong = 0, all = 0, stretches = 0, wrongStretches = 0;
     for (const cv::Rect &strip : {cv::Rect(0, 0, other.width(), BorderPixels), cv::Rect(0, 0, BorderPixels, other.height())}) {
-        const MonoRaster read = readBlocks(pixelContrast(grey, warp, strip), grid).share;
+        const BlockRead read = readBlocks(pixelContrast(sampledLight(grey, warp, strip)), grid);
+        const int side = grid == FilmGrid::Random ? 1 : 2; // pixels a block
         const bool across = strip.width > strip.height;
         for (int start = 0; start < (across ? strip.width : strip.height); start += Stretch) {
             const cv::Rect part = (across ? cv::Rect(start, 0, Stretch, strip.height) : cv::Rect(0, start, strip.width, Stretch)) & cv::Rect(cv::Point(), strip.size());
-            int partWrong = 0;
+            // A broken block, under glare say, is told as broken later: it
+            // says nothing of how the film lies.
+            int partWrong = 0, partSure = 0;
             for (int y = part.y; y < part.br().y; ++y)
                 for (int x = part.x; x < part.br().x; ++x)
-                    partWrong += read.isBlack(x, y) != other.isBlack(strip.x + x, strip.y + y);
+                    if (read.sureness.at<float>(y / side, x / side) >= LeastSureness) {
+                        ++partSure;
+                        partWrong += read.share.isBlack(x, y) != other.isBlack(strip.x + x, strip.y + y);
+                    }
+            if (partSure == 0)
+                continue;
             wrong += partWrong;
-            all += part.area();
+            all += partSure;
             ++stretches;
-            wrongStretches += partWrong > part.area() / 10;
+            wrongStretches += partWrong > partSure / 10;
         }
     }
-    return {double(wrong) / all, double(wrongStretches) / stretches};
+    return all > 0 ? BorderMismatch{double(wrong) / all, double(wrongStretches) / stretches} : BorderMismatch{};
 }
 
 struct Placed
@@ -153,6 +165,37 @@ QString brokenPart(const cv::Mat &sureness)
     return part;
 }
 
+// Why the blocks of a share read so could not be told: where the light
+// over the share differs by more than MostLightRatio between its ninths,
+// the light; else the photo.
+QString tooPoorToRead(const ScanResult &result, const cv::Mat &light)
+{
+    const QString broken = messageDecimal(100.0 * result.brokenBlocks / result.blocks, 1);
+    double darkest = std::numeric_limits<double>::infinity(), lightest = 0;
+    QString darkPart, lightPart;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const double mean = cv::mean(light(cv::Rect(column * light.cols / 3, row * light.rows / 3, light.cols / 3, light.rows / 3)))[0];
+            if (mean < darkest)
+                darkest = mean, darkPart = ninthNamed(row, column);
+            if (mean > lightest)
+                lightest = mean, lightPart = ninthNamed(row, column);
+        }
+    if (lightest > MostLightRatio * std::max(darkest, 1.0))
+        return QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %, most of all in %3: the light "
+                                                   "falls unevenly on it, %4 times as bright in %5 as in %6. Light the film evenly, with no shadow "
+                                                   "across it")
+            .arg(broken)
+            .arg(100 * MostBrokenShare)
+            .arg(result.brokenWhere)
+            .arg(messageDecimal(lightest / std::max(darkest, 1.0), 1), lightPart, darkPart);
+    return QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred or too "
+                                               "coarse to read, most of all in %3")
+        .arg(broken)
+        .arg(100 * MostBrokenShare)
+        .arg(result.brokenWhere);
+}
+
 // The targets found, where fewer than four are: none, or where in the
 // photo those that show lie, so that the one who took it knows which are
 // missing. Throws ScanError then; returns them otherwise.
@@ -218,17 +261,14 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid
                             .arg(LeastPhotoPixels));
     result.warp = followFilm(grey, result.shareToPhoto, other, grid);
     checkBorder(grey, result.warp, other, grid);
-    const BlockRead read = readBlocks(pixelContrast(grey, result.warp, cv::Rect(0, 0, other.width(), other.height())), grid);
+    const cv::Mat light = sampledLight(grey, result.warp, cv::Rect(0, 0, other.width(), other.height()));
+    const BlockRead read = readBlocks(pixelContrast(light), grid);
     result.share = read.share;
     result.blocks = read.sureness.rows * read.sureness.cols;
     result.brokenBlocks = read.broken;
     result.brokenWhere = brokenPart(read.sureness);
     if (result.brokenBlocks > MostBrokenShare * result.blocks)
-        throw ScanError(QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred, "
-                                                            "too coarse or too unevenly lit to read, most of all in %3")
-                            .arg(messageDecimal(100.0 * result.brokenBlocks / result.blocks, 1))
-                            .arg(100 * MostBrokenShare)
-                            .arg(result.brokenWhere));
+        throw ScanError(tooPoorToRead(result, light));
     describeLie(result);
     return result;
 }

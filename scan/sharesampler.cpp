@@ -10,7 +10,7 @@ constexpr int MeanWindowPixels = 8;
 
 } // namespace
 
-cv::Mat pixelContrast(const cv::Mat &grey, const FilmWarp &warp, const cv::Rect &region)
+cv::Mat sampledLight(const cv::Mat &grey, const FilmWarp &warp, const cv::Rect &region)
 {
     // Each pixel of the region sampled at its centre: bilinear sampling
     // weighs the photo pixels within one of the centre, the middle of a share
@@ -25,6 +25,11 @@ cv::Mat pixelContrast(const cv::Mat &grey, const FilmWarp &warp, const cv::Rect 
     cv::Mat light;
     cv::remap(grey, light, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     light.convertTo(light, CV_32F);
+    return light;
+}
+
+cv::Mat pixelContrast(const cv::Mat &light)
+{
     cv::Mat mean;
     cv::blur(light, mean, cv::Size(MeanWindowPixels, MeanWindowPixels), cv::Point(-1, -1), cv::BORDER_REFLECT);
     return light - mean;

@@ -378,6 +378,13 @@ void TestScan::unreadablePhotoWritesNothing_data()
     turnedOnGingham.turnDegrees = 30;
     QTest::newRow("a film turned on a gingham tablecloth") << takePhoto(printedPage(Share2), PageDotsPerMm, turnedOnGingham, "gingham")
                                                            << "registration target.*a clear film on plain white paper";
+    // The phone's shadow over the right part of the share: there the light
+    // is a fifth of what it is elsewhere.
+    const QString shaded = takePhoto(printedPage(Share2), PageDotsPerMm, Shot(), "shaded");
+    cv::Mat shadow = cv::imread(shaded.toStdString(), cv::IMREAD_GRAYSCALE);
+    cv::Mat(shadow, cv::Rect(shadow.cols * 3 / 5, 0, shadow.cols * 2 / 5, shadow.rows)) /= 5;
+    cv::imwrite(shaded.toStdString(), shadow);
+    QTest::newRow("the phone's shadow over the share") << shaded << "the light falls unevenly on it, [0-9.]+ times as bright in the .* as in the .*right";
     Shot bent;
     bent.k1 = -0.25; // 4 % barrel at the share's corners, three times a phone's
     QTest::newRow("a lens that bends far more than a phone's") << takePhoto(printedPage(Share2), PageDotsPerMm, bent, "bent")

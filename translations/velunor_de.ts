@@ -1165,10 +1165,6 @@ Unterbefehle (jeder hat --help):
         <translation>unten rechts</translation>
     </message>
     <message>
-        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred, too coarse or too unevenly lit to read, most of all in %3</source>
-        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf, zu grob aufgelöst oder zu ungleichmäßig beleuchtet, am meisten %3</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -1182,6 +1178,14 @@ Unterbefehle (jeder hat --help):
             <numerusform>nur %n der vier Passmarken ist darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten, und legen Sie eine klare Folie auf weißes Papier</numerusform>
             <numerusform>nur %n der vier Passmarken sind darauf zu sehen, %1 auf dem Foto: Nehmen Sie alle vier an den Ecken der Folie ins Bild, scharf und ohne Spiegelung oder Schatten, und legen Sie eine klare Folie auf weißes Papier</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %, most of all in %3: the light falls unevenly on it, %4 times as bright in %5 as in %6. Light the film evenly, with no shadow across it</source>
+        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %, am meisten %3: Das Licht fällt ungleichmäßig darauf, %5 %4-mal so hell wie %6. Beleuchten Sie die Folie gleichmäßig, ohne Schatten darüber</translation>
+    </message>
+    <message>
+        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred or too coarse to read, most of all in %3</source>
+        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf oder zu grob aufgelöst, am meisten %3</translation>
     </message>
 </context>
 <context>
