@@ -258,6 +258,12 @@ void TestScan::photoReadsBackThePrintedShare_data()
     QTest::newRow("share 2 through a barrel lens, k1 -0.08") << Share2 << with([](Shot &s) { s.k1 = -0.08; });
     QTest::newRow("share 2 through a pincushion lens, k1 +0.04") << Share2 << with([](Shot &s) { s.k1 = 0.04; });
     QTest::newRow("share 2 defocused: a disc of 0.39 pixel") << Share2 << with([](Shot &s) { s.discPixels = 0.39; });
+    QTest::newRow("share 2 as a phone takes it: noise, Bayer mosaic, sharpened, JPEG") << Share2 << with([](Shot &s) {
+        s.blurPixels = 0.3; s.noise = 6; s.bayer = true; s.sharpen = 1; s.jpegQuality = 85;
+    });
+    QTest::newRow("key share as a phone takes it, curled and turned") << Key << with([](Shot &s) {
+        s.curlMm = 2; s.turnDegrees = -15; s.blurPixels = 0.3; s.noise = 6; s.bayer = true; s.sharpen = 1.5; s.jpegQuality = 70;
+    });
     QTest::newRow("share 2's film on a gingham tablecloth") << Share2 << with([](Shot &s) { s.under = Shot::Gingham; });
     // Beyond what scan promises: read, but any block it may have wrong it says it could not be sure of.
     QTest::newRow("share 2 through a barrel lens, k1 -0.2") << Share2 << with([](Shot &s) { s.k1 = -0.2; });

@@ -167,5 +167,17 @@ cv::Mat photograph(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, 
         cv::add(photo, noise, noisy, cv::noArray(), CV_8U);
         photo = noisy;
     }
+    if (shot.bayer) {
+        // A grey page, white-balanced: each sensor pixel holds the light at
+        // its place, and the other two colours there are interpolated.
+        cv::Mat colour;
+        cv::cvtColor(photo, colour, cv::COLOR_BayerBG2BGR);
+        cv::cvtColor(colour, photo, cv::COLOR_BGR2GRAY);
+    }
+    if (shot.sharpen > 0) {
+        cv::Mat smooth;
+        cv::GaussianBlur(photo, smooth, cv::Size(), 1);
+        cv::addWeighted(photo, 1 + shot.sharpen, smooth, -shot.sharpen, 0, photo);
+    }
     return photo;
 }

@@ -7,8 +7,9 @@
 // A model of a phone photographing a printed page or film: the page turned,
 // mirrored and tilted before a pinhole camera, the sheet curling towards
 // it, the lens's radial distortion, what lies on the table around it or
-// under a clear film, blur or defocus, uneven light and sensor noise. The
-// tests of scan and the error curve in the README take their photos from it.
+// under a clear film, blur or defocus, uneven light, sensor noise, a colour
+// sensor's mosaic and the phone's sharpening. The tests of scan and the
+// error curve in the README take their photos from it.
 
 // The camera looks at the frame's centre from this far, in millimetres.
 constexpr double CameraMm = 300;
@@ -25,7 +26,9 @@ struct Shot
     double curlMm = 0;      // the A4 sheet's two long sides lifted this much off the desk, bending the film across
     double k1 = 0;          // the lens's radial distortion, as OpenCV has it: r in focal lengths, negative for a barrel
     double exposure = 1;    // the light let in, as a share of what shows white paper white; more burns it out
-    double noise = 0;       // Gaussian σ in grey levels
+    double noise = 0;       // Gaussian σ in grey levels, on each of the sensor's pixels
+    bool bayer = false;     // a colour sensor: each pixel sees one colour of a Bayer mosaic, and the photo is demosaiced
+    double sharpen = 0;     // the phone's unsharp mask: this many times the detail finer than σ 1 photo pixel added back
     int jpegQuality = 0;    // stored as JPEG at this quality; 0: losslessly
     bool gradient = false;  // the light falls to half from one corner to the opposite
     bool clutter = false;   // the page lies on a cluttered table
