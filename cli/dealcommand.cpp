@@ -10,7 +10,6 @@
 #include "scheme.h"
 #include "sharefile.h"
 
-
 #include <QCoreApplication>
 #include <QImage>
 #include <QRegularExpression>

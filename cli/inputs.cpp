@@ -71,10 +71,6 @@ void warnOfOneTone(double black)
                                                    "a darker picture or --invert may show more.").arg(percent));
 }
 
-} // namespace
-
-namespace {
-
 Tones tonesAsked(const Command &command)
 {
     Tones tones;

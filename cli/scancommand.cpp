@@ -115,7 +115,8 @@ int scanCommand(const QStringList &arguments)
     Command command(QT_TRANSLATE_NOOP("synopsis", "scan --with FILE PHOTO -o SECRET [--film-out FILE] [--pixel-mm MM] [--report] [--force]"),
                     QCoreApplication::translate("scancommand", "Reads a share back from a photo or scan of its page printed by print, in any orientation, "
                                                                "and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal "
-                                                               "does. Each share pixel is read on its own; a block that is neither pattern is broken."));
+                                                               "does. Each share pixel is read on its own; a block that is neither pattern, or a random grid's pixel "
+                                                               "that is neither black nor clear, is broken."));
     QCommandLineParser &parser = command.parser();
     parser.addOption({QStringLiteral("with"), QCoreApplication::translate("scancommand", "The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share."),
                       QCoreApplication::translate("placeholder", "FILE")});
@@ -124,8 +125,8 @@ int scanCommand(const QStringList &arguments)
                       QCoreApplication::translate("placeholder", "FILE")});
     command.addPixelMmOption();
     parser.addOption({QStringLiteral("allow-broken"), QCoreApplication::translate("scancommand", "Writes the secret even where up to PERCENT of the "
-                                                                                                  "share's blocks are broken, their secret pixels "
-                                                                                                  "guessed (default 0: none)."),
+                                                                                                  "share's blocks (a random grid's pixels) are broken, "
+                                                                                                  "their secret pixels guessed (default 0: none)."),
                       QCoreApplication::translate("placeholder", "PERCENT"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("report"), QCoreApplication::translate("scancommand", "Also measures the print, where the photo's file states its resolution: the "
                                                                                            "pixel size printed, the printer's scale error and the ink spread to print with.")});
@@ -150,6 +151,8 @@ int scanCommand(const QStringList &arguments)
     command.checkNewOutputs(outputs);
 
     const ShareFile other = readShareFile(otherFile);
+    if (other.randomGrid && !filmOut.isEmpty())
+        requirePng(filmOut);
     if (other.kind == ShareKind::Film)
         throw FileError(otherFile, QCoreApplication::translate("scancommand", "it is a film of a set; scan reads a key share or a share 2, with the other one of its pair"));
     const double pixelMm = command.isSet(QStringLiteral("pixel-mm")) ? command.pixelMm() : pixelMmOf(other);

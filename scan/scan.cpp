@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -63,8 +64,9 @@ BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const M
         const bool across = strip.width > strip.height;
         for (int start = 0; start < (across ? strip.width : strip.height); start += Stretch) {
             const cv::Rect part = (across ? cv::Rect(start, 0, Stretch, strip.height) : cv::Rect(0, start, strip.width, Stretch)) & cv::Rect(cv::Point(), strip.size());
-            // A broken block, under glare say, is told as broken later: it
-            // says nothing of how the film lies.
+            // A broken block, under glare say, says nothing of how the film
+            // lies. At least half of a strip's blocks are as sure as its
+            // median block, so some of them always count.
             int partWrong = 0, partSure = 0;
             for (int y = part.y; y < part.br().y; ++y)
                 for (int x = part.x; x < part.br().x; ++x)
@@ -77,10 +79,10 @@ BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const M
             wrong += partWrong;
             all += partSure;
             ++stretches;
-            wrongStretches += partWrong > partSure / 10;
+            wrongStretches += 10 * partWrong > partSure;
         }
     }
-    return all > 0 ? BorderMismatch{double(wrong) / all, double(wrongStretches) / stretches} : BorderMismatch{};
+    return {double(wrong) / all, double(wrongStretches) / stretches};
 }
 
 struct Placed
@@ -139,30 +141,39 @@ void checkBorder(const cv::Mat &grey, const FilmWarp &warp, const MonoRaster &ot
                         .arg(messageDecimal(100.0 * mismatch.pixels, 1)));
 }
 
-// A ninth of a picture by its row and column of three: "the top left", ...
-QString ninthNamed(int row, int column)
+// A ninth of a picture, numbered row by row of three: "the top left", ...
+QString ninthNamed(int ninth)
 {
     const char *const parts[] = {QT_TRANSLATE_NOOP("scan", "the top left"), QT_TRANSLATE_NOOP("scan", "the top"), QT_TRANSLATE_NOOP("scan", "the top right"),
                                  QT_TRANSLATE_NOOP("scan", "the left"), QT_TRANSLATE_NOOP("scan", "the middle"), QT_TRANSLATE_NOOP("scan", "the right"),
                                  QT_TRANSLATE_NOOP("scan", "the bottom left"), QT_TRANSLATE_NOOP("scan", "the bottom"), QT_TRANSLATE_NOOP("scan", "the bottom right")};
-    return QCoreApplication::translate("scan", parts[3 * row + column]);
+    return QCoreApplication::translate("scan", parts[ninth]);
+}
+
+// `value` of each ninth of `picture`, row by row.
+template<class Value>
+std::array<double, 9> byNinth(const cv::Mat &picture, Value value)
+{
+    std::array<double, 9> values{};
+    for (int ninth = 0; ninth < 9; ++ninth)
+        values[std::size_t(ninth)] = value(picture(cv::Rect(ninth % 3 * picture.cols / 3, ninth / 3 * picture.rows / 3, picture.cols / 3, picture.rows / 3)));
+    return values;
+}
+
+int largest(const std::array<double, 9> &values)
+{
+    return int(std::max_element(values.begin(), values.end()) - values.begin());
+}
+
+int smallest(const std::array<double, 9> &values)
+{
+    return int(std::min_element(values.begin(), values.end()) - values.begin());
 }
 
 // The part of the share, of nine, that holds most of the broken blocks.
 QString brokenPart(const cv::Mat &sureness)
 {
-    int most = -1;
-    QString part;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const cv::Rect third(column * sureness.cols / 3, row * sureness.rows / 3, sureness.cols / 3, sureness.rows / 3);
-            const int broken = cv::countNonZero(sureness(third) < LeastSureness);
-            if (broken > most) {
-                most = broken;
-                part = ninthNamed(row, column);
-            }
-        }
-    return part;
+    return ninthNamed(largest(byNinth(sureness, [](const cv::Mat &part) { return cv::countNonZero(part < LeastSureness); })));
 }
 
 // Why the blocks of a share read so could not be told: where the light
@@ -171,27 +182,21 @@ QString brokenPart(const cv::Mat &sureness)
 QString tooPoorToRead(const ScanResult &result, const cv::Mat &light)
 {
     const QString broken = messageDecimal(100.0 * result.brokenBlocks / result.blocks, 1);
-    double darkest = std::numeric_limits<double>::infinity(), lightest = 0;
-    QString darkPart, lightPart;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const double mean = cv::mean(light(cv::Rect(column * light.cols / 3, row * light.rows / 3, light.cols / 3, light.rows / 3)))[0];
-            if (mean < darkest)
-                darkest = mean, darkPart = ninthNamed(row, column);
-            if (mean > lightest)
-                lightest = mean, lightPart = ninthNamed(row, column);
-        }
-    if (lightest > MostLightRatio * std::max(darkest, 1.0))
-        return QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %, most of all in %3: the light "
-                                                   "falls unevenly on it, %4 times as bright in %5 as in %6. Light the film evenly, with no shadow "
+    const QString units = result.grid == FilmGrid::Random ? QCoreApplication::translate("scan", "pixels") : QCoreApplication::translate("scan", "blocks");
+    const std::array<double, 9> means = byNinth(light, [](const cv::Mat &part) { return cv::mean(part)[0]; });
+    const int lightest = largest(means), darkest = smallest(means);
+    const double ratio = means[std::size_t(lightest)] / std::max(means[std::size_t(darkest)], 1.0);
+    if (ratio > MostLightRatio)
+        return QCoreApplication::translate("scan", "%1 % of the share's %2 read from it are broken, more than %3 %, most of all in %4: the light "
+                                                   "falls unevenly on it, %5 times as bright in %6 as in %7. Light the film evenly, with no shadow "
                                                    "across it")
-            .arg(broken)
+            .arg(broken, units)
             .arg(100 * MostBrokenShare)
             .arg(result.brokenWhere)
-            .arg(messageDecimal(lightest / std::max(darkest, 1.0), 1), lightPart, darkPart);
-    return QCoreApplication::translate("scan", "%1 % of the share's blocks read from it are broken, more than %2 %: it is too blurred or too "
-                                               "coarse to read, most of all in %3")
-        .arg(broken)
+            .arg(messageDecimal(ratio, 1), ninthNamed(lightest), ninthNamed(darkest));
+    return QCoreApplication::translate("scan", "%1 % of the share's %2 read from it are broken, more than %3 %: it is too blurred or too "
+                                               "coarse to read, most of all in %4")
+        .arg(broken, units)
         .arg(100 * MostBrokenShare)
         .arg(result.brokenWhere);
 }
@@ -209,13 +214,13 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
                                                             "crosses at the corners of its share, sharp and in even light, and a clear film on "
                                                             "plain white paper, not on a patterned cloth or grained wood"));
     // Named in reading order: "the top left, the top right and the bottom left".
-    std::vector<std::pair<int, int>> ninths;
+    std::vector<int> ninths;
     for (const FoundTarget &target : found)
-        ninths.emplace_back(std::clamp(int(3 * target.centre.y / grey.rows), 0, 2), std::clamp(int(3 * target.centre.x / grey.cols), 0, 2));
+        ninths.push_back(3 * std::clamp(int(3 * target.centre.y / grey.rows), 0, 2) + std::clamp(int(3 * target.centre.x / grey.cols), 0, 2));
     std::sort(ninths.begin(), ninths.end());
     QStringList where;
-    for (const auto &[row, column] : ninths)
-        where << ninthNamed(row, column);
+    for (const int ninth : ninths)
+        where << ninthNamed(ninth);
     const QString last = where.takeLast();
     const QString all = where.isEmpty() ? last : QCoreApplication::translate("scan", "%1 and %2").arg(where.join(QStringLiteral(", ")), last);
     throw ScanError(QCoreApplication::translate("scan", "only %n of the four registration targets show in it, at %1 of the photo: keep all four, "

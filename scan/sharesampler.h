@@ -12,6 +12,7 @@ cv::Mat sampledLight(const cv::Mat &grey, const FilmWarp &warp, const cv::Rect &
 
 // How much lighter each pixel of such light is than the mean light of the
 // pixels around it, in grey levels: negative for ink. The mean is taken
-// over a few blocks, each of which is half black, so that it lies midway
-// between ink and paper wherever the light falls.
+// over a few blocks, each of which is half black (a random grid's pixels
+// are, on average), so that it lies midway between ink and paper wherever
+// the light falls.
 cv::Mat pixelContrast(const cv::Mat &light);

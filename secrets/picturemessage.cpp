@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturemessage.h"
 
-
 #include <QImage>
 #include <QPainter>
 #include <algorithm>

@@ -86,7 +86,7 @@ std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const QImag
     const QSize size(secret.width(), secret.height());
     if (cover1.size() != size || cover2.size() != size || cover1.format() != QImage::Format_Grayscale8
         || cover2.format() != QImage::Format_Grayscale8)
-        throw std::invalid_argument("A secret and its two covers are pictures of one size");
+        throw std::invalid_argument("A secret and its two covers are pictures of one size, the covers greys");
     const int width = CoveredSide * size.width();
     std::array<MonoRaster, 2> films{newRaster(QSize(width, CoveredSide * size.height()), "film"),
                                     newRaster(QSize(width, CoveredSide * size.height()), "film")};

@@ -6,8 +6,7 @@
 #include "securerandom.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <utility>
+#include <array>
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include "monoraster.h"
 
-#include <array>
 #include <vector>
 
 struct Scheme;

@@ -127,7 +127,7 @@ void TestCli::initTestCase()
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "5", "--text", Secret, "-o", "other-set.png"}).status, 0);
     QCOMPARE(shares({"deal", "--k", "3", "--n", "4", "--text", "A", "--size", "399x195", "-o", "odd.png"}).status, 0);
-    // The picture options that shape greys shape the covers of a text secret.
+    // The picture options that shape greys are taken for the covers of a text secret.
     QCOMPARE(shares({"deal", "--k", "2", "--n", "2", "--text", "x", "--covers", "share.jpg,share.jpg", "--invert", "--no-levels", "-o", "covered.png"}).status, 0);
     QImage strange = share;
     strange.setPixel(1, 0, qRgb(0, 0, 0));
@@ -469,6 +469,8 @@ void TestCli::badInputChangesNoFile_data()
                                                        << "grid-share2.png: one of the two is a random grid and the other of 2 × 2 blocks" << "out.png";
     QTest::newRow("a random-grid key as BMP") << QStringList{"key", "--grid", "random", "-o", "k.bmp"} << 2
                                               << "a random-grid share is written as PNG, which records that it is one, not as k.bmp" << "k.bmp";
+    QTest::newRow("scan: a random grid's film as BMP") << QStringList{"scan", "--with", "grid-key.png", "share.jpg", "-o", "out.png", "--film-out", "film.bmp"}
+                                                     << 2 << "a random-grid share is written as PNG, which records that it is one, not as film.bmp" << "film.bmp";
     QTest::newRow("a key as JPEG") << QStringList{"key", "-o", "k.jpg"} << 2 << "the output k.jpg must end in .png or .bmp" << "k.jpg";
     QTest::newRow("share 2 as text") << QStringList{"encode", "--text", "x", "-o", "s.txt"} << 2 << "the output s.txt must end in .png or .bmp" << "s.txt";
     QTest::newRow("no extension") << QStringList{"reveal", "key.png", "share2.png", "-o", "secret"} << 2

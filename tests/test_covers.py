@@ -55,9 +55,10 @@ def main():
         subprocess.run([shares, "stack", f"{folder}/pair-1.png", f"{folder}/pair-2.png", "-o", f"{folder}/stack.png"],
                        check=True, stdout=subprocess.DEVNULL)
         stack = ink(f"{folder}/stack.png")
-        # The secret's black half is the films' left half, but for the
-        # three blocks at the top and the left that it leaves white.
-        inside, outside = stack[6:, 6:200], stack[6:, 200:]
+        # The secret's black half is about the films' left half, inside the
+        # blocks at the top and the left that it leaves white: measured
+        # well away from its edges.
+        inside, outside = stack[10:, 10:190], stack[10:, 210:]
         contrast = inside.mean() - outside.mean()
         failures = []
         for number, name in enumerate(COVERS, 1):

@@ -7,10 +7,12 @@
 #include "scheme.h"
 #include "securerandom.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <stdexcept>
 
@@ -53,9 +55,11 @@ std::vector<std::vector<int>> subsets(int n, int size)
 }
 
 // Covers of greys: each film's blocks are compared under each quarter of
-// its cover's greys.
+// its cover's greys, between deals of two secrets for each pair of covers,
+// and between deals of two other covers.
 constexpr int GreyBands = 4;
 constexpr int GreyCoverPairs = 2;
+constexpr int OtherCoverComparisons = 2 * GreyBands;
 
 // The comparisons of film blocks inside and outside a picture's black area
 // in this file: each (k − 1)-subset of each set, each covered film under
@@ -63,7 +67,7 @@ constexpr int GreyCoverPairs = 2;
 // and each film of a pair of grey covers in each band of its cover.
 int securityComparisons()
 {
-    int comparisons = 2 * 2 * 2 + GreyCoverPairs * 2 * GreyBands;
+    int comparisons = 2 * 2 * 2 + GreyCoverPairs * 2 * GreyBands + OtherCoverComparisons;
     for (const Set &set : Sets)
         comparisons += int(subsets(set.n, set.k - 1).size());
     return comparisons;
@@ -154,7 +158,8 @@ QImage greys(const MonoRaster &picture)
 QImage flatGrey(int percentBlack)
 {
     QImage grey(SecretWidth, SecretHeight, QImage::Format_Grayscale8);
-    grey.fill(qRgb(255 * (100 - percentBlack) / 100, 255 * (100 - percentBlack) / 100, 255 * (100 - percentBlack) / 100));
+    const int level = 255 * (100 - percentBlack) / 100;
+    grey.fill(QColor(level, level, level));
     return grey;
 }
 
@@ -203,6 +208,7 @@ private slots:
     void coveredFilmsOfPicturesOfOtherSizesAreRefused();
     void coveredFilmsOfGreysHideTheSecret_data();
     void coveredFilmsOfGreysHideTheSecret();
+    void coveredFilmsOfGreysHideTheOtherCover();
     void coveredFilmsOfOnePairDifferEachDeal();
     void permutationsAreUniform_data();
     void permutationsAreUniform();
@@ -479,11 +485,33 @@ void TestSchemes::coveredFilmsOfGreysHideTheSecret()
             QVERIFY2(p > leastPValue(), qPrintable(QStringLiteral("film %1, greys of band %2: p = %3").arg(film + 1).arg(band).arg(p)));
         }
     }
-    // Stacked, nothing of the covers: every block of the secret's black
-    // is black, every other one 3 of 4.
+    // Stacked, nothing of the covers: the blocks of the secret's black are
+    // all black, the others 3 of 4 black on the whole.
     const MonoRaster stack = stackShares(blackThere[0], blackThere[1]);
     QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return leftBlack.isBlack(x, y); }), 1.0);
     QCOMPARE(blackFraction(stack, CoveredSide, [&](int x, int y) { return !leftBlack.isBlack(x, y); }), 3.0 / 4);
+}
+
+// A film's blocks are the same whatever the other film's cover: each film
+// dealt with its photograph and, for the other, flat greys of 20 % and of
+// 80 %, compared by each quarter of its own cover's greys.
+void TestSchemes::coveredFilmsOfGreysHideTheOtherCover()
+{
+    const MonoRaster secret = leftHalfBlack();
+    const std::array<QImage, 2> own{photograph("photo-still-life.png"), photograph("photo-landscape.png")};
+    const std::array<QImage, 2> others{flatGrey(20), flatGrey(80)};
+    for (int film = 0; film < 2; ++film) {
+        std::array<MonoRaster, 2> dealt;
+        for (int other = 0; other < 2; ++other)
+            dealt[std::size_t(other)] = (film == 0 ? dealCoveredFilms(secret, own[0], others[std::size_t(other)])
+                                                   : dealCoveredFilms(secret, others[std::size_t(other)], own[1]))[std::size_t(film)];
+        const QImage &cover = own[std::size_t(film)];
+        for (int band = 0; band < GreyBands; ++band) {
+            const BlockSelection inBand = [&](int x, int y) { return cover.constScanLine(y)[x] * GreyBands / 256 == band; };
+            const double p = samePatternsPValue(blockPatterns({dealt[0]}, CoveredSide, inBand), blockPatterns({dealt[1]}, CoveredSide, inBand));
+            QVERIFY2(p > leastPValue(), qPrintable(QStringLiteral("film %1, greys of band %2: p = %3").arg(film + 1).arg(band).arg(p)));
+        }
+    }
 }
 
 // Dealt twice from the same pictures, a film's blocks are arranged afresh:

@@ -1180,12 +1180,20 @@ Unterbefehle (jeder hat --help):
         </translation>
     </message>
     <message>
-        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %, most of all in %3: the light falls unevenly on it, %4 times as bright in %5 as in %6. Light the film evenly, with no shadow across it</source>
-        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %, am meisten %3: Das Licht fällt ungleichmäßig darauf, %5 %4-mal so hell wie %6. Beleuchten Sie die Folie gleichmäßig, ohne Schatten darüber</translation>
+        <source>pixels</source>
+        <translation>Pixel</translation>
     </message>
     <message>
-        <source>%1 % of the share&apos;s blocks read from it are broken, more than %2 %: it is too blurred or too coarse to read, most of all in %3</source>
-        <translation>%1 % der daraus gelesenen Blöcke der Folie sind unlesbar, mehr als %2 %: Die Aufnahme ist zu unscharf oder zu grob aufgelöst, am meisten %3</translation>
+        <source>blocks</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>%1 % of the share&apos;s %2 read from it are broken, more than %3 %, most of all in %4: the light falls unevenly on it, %5 times as bright in %6 as in %7. Light the film evenly, with no shadow across it</source>
+        <translation>%1 % der daraus gelesenen %2 der Folie sind unlesbar, mehr als %3 %, am meisten %4: Das Licht fällt ungleichmäßig darauf, %6 %5-mal so hell wie %7. Beleuchten Sie die Folie gleichmäßig, ohne Schatten darüber</translation>
+    </message>
+    <message>
+        <source>%1 % of the share&apos;s %2 read from it are broken, more than %3 %: it is too blurred or too coarse to read, most of all in %4</source>
+        <translation>%1 % der daraus gelesenen %2 der Folie sind unlesbar, mehr als %3 %: Die Aufnahme ist zu unscharf oder zu grob aufgelöst, am meisten %4</translation>
     </message>
 </context>
 <context>
@@ -1225,10 +1233,6 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>larger</source>
         <translation>größer</translation>
-    </message>
-    <message>
-        <source>Reads a share back from a photo or scan of its page printed by print, in any orientation, and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal does. Each share pixel is read on its own; a block that is neither pattern is broken.</source>
-        <translation>Liest eine Folie aus einem Foto oder Scan ihrer mit print gedruckten Seite zurück, in beliebiger Lage, und speichert wie reveal das Geheimnis, das sie zusammen mit der anderen Folie ihres Paars (--with DATEI) verbirgt. Jedes Folienpixel wird einzeln gelesen; ein Block, der keinem der beiden Muster entspricht, ist unlesbar.</translation>
     </message>
     <message>
         <source>The other share of the pair: the key share for a printed share 2, or the share 2 for a printed key share.</source>
@@ -1278,10 +1282,6 @@ Unterbefehle (jeder hat --help):
         <source>The photo shows the share that %1 holds: the two hide nothing together, and %2 is blank.</source>
         <translation>Das Foto zeigt die Folie, die %1 enthält: Zusammen verbergen die beiden nichts, und %2 ist leer.</translation>
     </message>
-    <message>
-        <source>Writes the secret even where up to PERCENT of the share&apos;s blocks are broken, their secret pixels guessed (default 0: none).</source>
-        <translation>Schreibt das Geheimnis auch dann, wenn bis zu PROZENT der Blöcke der Folie unlesbar sind; deren Pixel im Geheimnis werden geraten (Vorgabe 0: keine).</translation>
-    </message>
     <message numerus="yes">
         <source>%n block(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share; nothing was written. Take the photo again, sharp, without glare or shadow, or let --allow-broken %3 guess their secret pixels</source>
         <translation>
@@ -1317,6 +1317,14 @@ Unterbefehle (jeder hat --help):
             <numerusform>%n Pixel des Geheimnisses ist geraten, %1: Sein Folienpixel war nicht sicher lesbar</numerusform>
             <numerusform>%n Pixel des Geheimnisses sind geraten, die meisten %1: Ihre Folienpixel waren nicht sicher lesbar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reads a share back from a photo or scan of its page printed by print, in any orientation, and writes the secret that it and the other share of its pair, --with FILE, hide, as reveal does. Each share pixel is read on its own; a block that is neither pattern, or a random grid&apos;s pixel that is neither black nor clear, is broken.</source>
+        <translation>Liest eine Folie aus einem Foto oder Scan ihrer mit print gedruckten Seite zurück, in beliebiger Lage, und speichert wie reveal das Geheimnis, das sie zusammen mit der anderen Folie ihres Paars (--with DATEI) verbirgt. Jedes Folienpixel wird einzeln gelesen; ein Block, der keinem der beiden Muster entspricht, oder ein Pixel eines Zufallsrasters, das weder schwarz noch klar ist, ist unlesbar.</translation>
+    </message>
+    <message>
+        <source>Writes the secret even where up to PERCENT of the share&apos;s blocks (a random grid&apos;s pixels) are broken, their secret pixels guessed (default 0: none).</source>
+        <translation>Schreibt das Geheimnis auch dann, wenn bis zu PROZENT der Blöcke der Folie (der Pixel eines Zufallsrasters) unlesbar sind; deren Pixel im Geheimnis werden geraten (Vorgabe 0: keine).</translation>
     </message>
 </context>
 <context>
