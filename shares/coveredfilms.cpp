@@ -2,6 +2,7 @@
 #include "coveredfilms.h"
 
 #include "allocation.h"
+#include "deal.h"
 #include "scheme.h"
 #include "securerandom.h"
 
@@ -65,20 +66,6 @@ private:
     std::vector<float> below;
 };
 
-// Writes rows into the block at (x, y) of the secret: subpixel j, at
-// (2x + j % 2, 2y + j / 2), shows column order[j].
-void fillBlock(std::array<MonoRaster, 2> &films, int x, int y, const CoveredRows &rows,
-               const std::array<quint8, SecureRandom::MaxItems> &order)
-{
-    for (int j = 0; j < CoveredSide * CoveredSide; ++j) {
-        const int column = order[j];
-        if (rows.film1 >> column & 1)
-            films[0].setPixel(2 * x + j % 2, 2 * y + j / 2, MonoRaster::Black);
-        if (rows.film2 >> column & 1)
-            films[1].setPixel(2 * x + j % 2, 2 * y + j / 2, MonoRaster::Black);
-    }
-}
-
 } // namespace
 
 std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const QImage &cover1, const QImage &cover2)
@@ -101,7 +88,9 @@ std::array<MonoRaster, 2> dealCoveredFilms(const MonoRaster &secret, const QImag
             if (y % 2 == 0 && x % 2 == 0) { // a block's first pixel: rows from the left decide
                 const CoveredRows rows = coveredRows(secret.isBlack(blockX, blockY), halftones[0].darkBlock(x, grey[0]),
                                                      halftones[1].darkBlock(x, grey[1]));
-                fillBlock(films, blockX, blockY, rows, random.permutation(CoveredSide * CoveredSide));
+                const BlockOrder order = random.permutation(CoveredSide * CoveredSide);
+                orBlock(films[0], CoveredSide, blockX, blockY, rows.film1, order);
+                orBlock(films[1], CoveredSide, blockX, blockY, rows.film2, order);
             }
             for (int film = 0; film < 2; ++film)
                 halftones[film].pass(x, blockDarkness(grey[film]), films[film].isBlack(x, y), step);

@@ -13,7 +13,7 @@ namespace {
 using BlockRows = std::array<quint16, MaxFilms>;
 
 // `row` with its columns shuffled: subpixel j shows column order[j].
-quint16 shuffled(quint16 row, const std::array<quint8, SecureRandom::MaxItems> &order, int columns)
+quint16 shuffled(quint16 row, const BlockOrder &order, int columns)
 {
     quint16 block = 0;
     for (int j = 0; j < columns; ++j)
@@ -39,23 +39,26 @@ std::vector<MonoRaster> deal(int count, int side, const MonoRaster &secret, Rows
     std::vector<MonoRaster> films;
     for (int i = 0; i < count; ++i)
         films.push_back(newRaster(QSize(side * secret.width(), side * secret.height()), "film"));
-    const int columns = side * side;
-    const quint64 rowMask = (quint64(1) << side) - 1;
     SecureRandom random;
     for (int y = 0; y < secret.height(); ++y)
         for (int x = 0; x < secret.width(); ++x) {
             const BlockRows rows = rowsOf(x, y);
-            const auto order = random.permutation(columns);
-            for (int i = 0; i < count; ++i) {
-                const quint16 block = shuffled(rows[i], order, columns);
-                for (int r = 0; r < side; ++r)
-                    orPixels(films[i], side * y + r, side * x, block >> (r * side) & rowMask);
-            }
+            const auto order = random.permutation(side * side);
+            for (int i = 0; i < count; ++i)
+                orBlock(films[i], side, x, y, rows[i], order);
         }
     return films;
 }
 
 } // namespace
+
+void orBlock(MonoRaster &film, int side, int x, int y, quint16 row, const BlockOrder &order)
+{
+    const quint16 block = shuffled(row, order, side * side);
+    const quint64 rowMask = (quint64(1) << side) - 1;
+    for (int r = 0; r < side; ++r)
+        orPixels(film, side * y + r, side * x, block >> (r * side) & rowMask);
+}
 
 std::vector<MonoRaster> dealFilms(const Scheme &scheme, const MonoRaster &secret)
 {
