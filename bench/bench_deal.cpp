@@ -17,19 +17,11 @@
 
 namespace {
 
-// The side of a covered pair's blocks, as a scheme of its own for stripedSecret.
-Scheme coveredPair()
-{
-    Scheme pair;
-    pair.side = CoveredSide;
-    return pair;
-}
-
 // A secret of a film's size in blocks: black where it is diagonal stripes,
 // so that both matrices are dealt about equally often.
-MonoRaster stripedSecret(const Scheme &scheme, int filmWidth, int filmHeight)
+MonoRaster stripedSecret(int side, int filmWidth, int filmHeight)
 {
-    MonoRaster secret(filmWidth / scheme.side, filmHeight / scheme.side);
+    MonoRaster secret(filmWidth / side, filmHeight / side);
     for (int y = 0; y < secret.height(); ++y)
         for (int x = 0; x < secret.width(); ++x)
             if ((x + y) / 8 % 2)
@@ -40,7 +32,7 @@ MonoRaster stripedSecret(const Scheme &scheme, int filmWidth, int filmHeight)
 void BM_DealThreeOfFive(benchmark::State &state)
 {
     const Scheme scheme = thresholdScheme(3, 5);
-    const MonoRaster secret = stripedSecret(scheme, int(state.range(0)), int(state.range(1)));
+    const MonoRaster secret = stripedSecret(scheme.side, int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         const std::vector<MonoRaster> films = dealFilms(scheme, secret);
         benchmark::DoNotOptimize(films.back().row(0));
@@ -53,7 +45,7 @@ BENCHMARK(BM_DealThreeOfFive)->Args({400, 200})->Args({4000, 4000})->Unit(benchm
 // grey: the halftone's error diffusion visits every film pixel of both.
 void BM_DealCovered(benchmark::State &state)
 {
-    const MonoRaster secret = stripedSecret(coveredPair(), int(state.range(0)), int(state.range(1)));
+    const MonoRaster secret = stripedSecret(CoveredSide, int(state.range(0)), int(state.range(1)));
     QImage cover1(secret.width(), secret.height(), QImage::Format_Grayscale8), cover2 = cover1;
     for (int y = 0; y < secret.height(); ++y)
         for (int x = 0; x < secret.width(); ++x) {
@@ -72,7 +64,7 @@ void BM_RevealThreeOfFive(benchmark::State &state)
 {
     const Scheme scheme = thresholdScheme(3, 5);
     const std::vector<MonoRaster> films =
-        dealFilms(scheme, stripedSecret(scheme, int(state.range(0)), int(state.range(1))));
+        dealFilms(scheme, stripedSecret(scheme.side, int(state.range(0)), int(state.range(1))));
     const std::vector<MonoRaster> three = {films[0], films[2], films[4]};
     for (auto _ : state) {
         const MonoRaster secret = revealFilms(scheme, {0, 2, 4}, three);
@@ -86,7 +78,7 @@ void BM_StackThreeOfFive(benchmark::State &state)
 {
     const Scheme scheme = thresholdScheme(3, 5);
     const std::vector<MonoRaster> films =
-        dealFilms(scheme, stripedSecret(scheme, int(state.range(0)), int(state.range(1))));
+        dealFilms(scheme, stripedSecret(scheme.side, int(state.range(0)), int(state.range(1))));
     const std::vector<MonoRaster> three{films[0], films[2], films[4]};
     for (auto _ : state) {
         const MonoRaster stack = stackAligned(three);
