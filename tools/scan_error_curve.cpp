@@ -69,9 +69,12 @@ const QVector<Panel> &panels()
          [](Shot &shot, double x) { shot.photoPixels = x; }},
         {QStringLiteral("Exposure"), QStringLiteral("light let in, 1 = paper white"), {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2},
          [](Shot &shot, double x) { shot.exposure = x; }},
-        {QStringLiteral("All of a phone's at once, and more blur"), QStringLiteral("blur σ, with curl 3 mm, k1 −0.08, tilt 20°"),
+        {QStringLiteral("A phone's all at once: Bayer, sharpened, JPEG"), QStringLiteral("blur σ, with curl 3 mm, k1 −0.08, tilt 20°"),
          {0, 0.1, 0.2, 0.3, 0.4, 0.5},
-         [](Shot &shot, double x) { shot.curlMm = 3; shot.k1 = -0.08; shot.tiltDegrees = 20; shot.noise = 6; shot.jpegQuality = 80; shot.blurPixels = x; }},
+         [](Shot &shot, double x) {
+             shot.curlMm = 3; shot.k1 = -0.08; shot.tiltDegrees = 20; shot.noise = 6; shot.bayer = true; shot.sharpen = 1; shot.jpegQuality = 80;
+             shot.blurPixels = x;
+         }},
     };
     return all;
 }
