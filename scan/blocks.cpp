@@ -2,10 +2,24 @@
 #include "blocks.h"
 
 #include <algorithm>
+#include <opencv2/imgproc.hpp>
 #include <cmath>
 #include <vector>
 
 namespace {
+
+// The blocks around a block, this many a side, tell the light it lies in.
+constexpr int AroundBlocks = 7;
+// In shadow, a block's diagonals differ less, but no less surely: down to
+// this share of the light, a tile's blocks are judged by their own median.
+constexpr float ShadowFloor = 0.25f;
+
+float median(const cv::Mat &values)
+{
+    std::vector<float> all(values.begin<float>(), values.end<float>());
+    std::nth_element(all.begin(), all.begin() + std::ptrdiff_t(all.size() / 2), all.end());
+    return all[all.size() / 2];
+}
 
 // Each 2 × 2 block's pattern, by its darker diagonal; the sureness unscaled.
 void readDiagonals(const cv::Mat &contrast, BlockRead &read)
@@ -44,12 +58,19 @@ BlockRead readBlocks(const cv::Mat &contrast, FilmGrid grid)
         readPixels(contrast, read);
     else
         readDiagonals(contrast, read);
-    std::vector<float> sizes(read.sureness.begin<float>(), read.sureness.end<float>());
-    if (sizes.empty())
+    if (read.sureness.empty())
         return read;
-    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-    const float typical = std::max(sizes[sizes.size() / 2], 1e-3f);
-    read.sureness /= typical;
+    const float typical = std::max(median(read.sureness), 1e-3f);
+    // Each block against the median block in the light around it: where a
+    // shadow dims the light, its contrast falls alike. The light is told by
+    // the mean contrast of the blocks around against the share's, never
+    // less than ShadowFloor of it, so that glare, which leaves no contrast
+    // at all, stays broken.
+    cv::Mat around;
+    cv::blur(read.sureness, around, cv::Size(AroundBlocks, AroundBlocks), cv::Point(-1, -1), cv::BORDER_REFLECT);
+    const float mean = std::max(float(cv::mean(read.sureness)[0]), 1e-3f);
+    cv::Mat light = cv::min(cv::max(around / mean, ShadowFloor), 1.0f);
+    read.sureness /= light * typical;
     read.broken = cv::countNonZero(read.sureness < LeastSureness);
     return read;
 }

@@ -17,7 +17,7 @@ enum class FilmGrid { Blocks, Random };
 struct BlockRead
 {
     MonoRaster share;
-    cv::Mat sureness; // CV_32F, a block each: the diagonals' (or the pixel's) contrast, as a share of the median block's
+    cv::Mat sureness; // CV_32F, a block each: the diagonals' (or the pixel's) contrast, as a share of the median block's in the light around it
     int broken = 0;   // blocks less sure than LeastSureness
 };
 

@@ -224,6 +224,9 @@ void TestScan::photoReadsBackThePrintedShare_data()
     shot = Shot();
     shot.gradient = true;
     QTest::newRow("share 2 lit to half across") << Share2 << shot;
+    shot = Shot();
+    shot.shadow = 0.25;
+    QTest::newRow("share 2 under the phone's shadow, a quarter of the light") << Share2 << shot;
     QTest::newRow("share 2 with specks of toner") << Specked << Shot();
     shot = Shot();
     shot.clutter = true;
@@ -384,13 +387,21 @@ void TestScan::unreadablePhotoWritesNothing_data()
     turnedOnGingham.turnDegrees = 30;
     QTest::newRow("a film turned on a gingham tablecloth") << takePhoto(printedPage(Share2), PageDotsPerMm, turnedOnGingham, "gingham")
                                                            << "registration target.*a clear film on plain white paper";
-    // The phone's shadow over the right part of the share: there the light
-    // is a fifth of what it is elsewhere.
-    const QString shaded = takePhoto(printedPage(Share2), PageDotsPerMm, Shot(), "shaded");
-    cv::Mat shadow = cv::imread(shaded.toStdString(), cv::IMREAD_GRAYSCALE);
-    cv::Mat(shadow, cv::Rect(shadow.cols * 3 / 5, 0, shadow.cols * 2 / 5, shadow.rows)) /= 5;
-    cv::imwrite(shaded.toStdString(), shadow);
-    QTest::newRow("the phone's shadow over the share") << shaded << "the light falls unevenly on it, [0-9.]+ times as bright in the .* as in the .*right";
+    // The phone's shadow over the right third of the photo, where the light
+    // is a tenth of what it is elsewhere: too dark there to read, its
+    // targets first. The message names the shadow.
+    Shot shaded;
+    shaded.shadow = 0.1;
+    QTest::newRow("the phone's deep shadow over the share") << takePhoto(printedPage(Share2), PageDotsPerMm, shaded, "shaded")
+                                                             << "at the top left and the bottom left of the photo.*without glare or shadow";
+    // A pen's shadow across the middle of the share, its targets lit: the
+    // blocks under it, a twentieth as lit, cannot be told, and the message
+    // says the light is to blame.
+    const QString banded = takePhoto(printedPage(Share2), PageDotsPerMm, Shot(), "banded");
+    cv::Mat band = cv::imread(banded.toStdString(), cv::IMREAD_GRAYSCALE);
+    cv::Mat(band, cv::Rect(band.cols * 2 / 5, 0, band.cols / 4, band.rows)) /= 20;
+    cv::imwrite(banded.toStdString(), band);
+    QTest::newRow("a pen's shadow across the share") << banded << "the light falls unevenly on it, [0-9.]+ times as bright in .* as in the (top|middle|bottom)\\.";
     Shot bent;
     bent.k1 = -0.25; // 4 % barrel at the share's corners, three times a phone's
     QTest::newRow("a lens that bends far more than a phone's") << takePhoto(printedPage(Share2), PageDotsPerMm, bent, "bent")

@@ -2,6 +2,7 @@
 #include "photomodel.h"
 
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -158,6 +159,11 @@ cv::Mat photograph(const cv::Mat &page, double pageDotsPerMm, const Shot &shot, 
         photo = photo.mul(light);
         photo.convertTo(photo, CV_8U);
     }
+    if (shot.shadow != 1)
+        for (int x = 0; x < photo.cols; ++x) {
+            const double into = std::clamp((double(x) / photo.cols - 0.6) / 0.1, 0.0, 1.0);
+            photo.col(x).convertTo(photo.col(x), -1, 1 - into * (1 - shot.shadow));
+        }
     if (shot.exposure != 1)
         photo.convertTo(photo, CV_8U, shot.exposure);
     if (shot.noise > 0) {

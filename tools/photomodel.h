@@ -31,6 +31,7 @@ struct Shot
     double sharpen = 0;     // the phone's unsharp mask: this many times the detail finer than σ 1 photo pixel added back
     int jpegQuality = 0;    // stored as JPEG at this quality; 0: losslessly
     bool gradient = false;  // the light falls to half from one corner to the opposite
+    double shadow = 1;      // the light over the right third of the frame, as a share of the rest: the phone's shadow, its edge soft over a tenth
     bool clutter = false;   // the page lies on a cluttered table
     enum Under { Paper, Gingham, Wood } under = Paper; // printed on paper, or on clear film lying on a tablecloth or a wooden desk
 };
