@@ -229,26 +229,30 @@ ShareFile readSharePicture(const QByteArray &data, const QString &name)
 }
 
 // The text entries that say what a share is.
-QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
+// The entries that say what kind of share a picture holds.
+QList<QPair<QString, QString>> kindTexts(const ShareFile &share)
 {
+    const FilmOfSet &film = share.film;
     switch (share.kind) {
     case ShareKind::Unknown:
         return {};
     case ShareKind::Key:
-        return share.randomGrid ? QList<QPair<QString, QString>>{{KindKey, KindKeyShare}, {GridKey, RandomGrid}}
-                                : QList<QPair<QString, QString>>{{KindKey, KindKeyShare}};
+        return {{KindKey, KindKeyShare}};
     case ShareKind::Share2:
-        return share.randomGrid ? QList<QPair<QString, QString>>{{KindKey, KindShare2}, {GridKey, RandomGrid}}
-                                : QList<QPair<QString, QString>>{{KindKey, KindShare2}};
+        return {{KindKey, KindShare2}};
     case ShareKind::Film:
         break;
     }
-    const FilmOfSet &film = share.film;
-    QList<QPair<QString, QString>> texts = {{KindKey, KindFilm},
-                                            {FilmKey, QStringLiteral("%1 of %2").arg(film.number).arg(film.n)},
-                                            {SetKey, QStringLiteral("%1 of %2").arg(film.k).arg(film.n) + (film.covered ? Covered : QString())},
-                                            {SetFingerprintKey, film.set}};
-    if (share.randomGrid)
+    return {{KindKey, KindFilm},
+            {FilmKey, QStringLiteral("%1 of %2").arg(film.number).arg(film.n)},
+            {SetKey, QStringLiteral("%1 of %2").arg(film.k).arg(film.n) + (film.covered ? Covered : QString())},
+            {SetFingerprintKey, film.set}};
+}
+
+QList<QPair<QString, QString>> shareTexts(const ShareFile &share)
+{
+    QList<QPair<QString, QString>> texts = kindTexts(share);
+    if (share.randomGrid && !texts.isEmpty())
         texts.append({GridKey, RandomGrid});
     return texts;
 }

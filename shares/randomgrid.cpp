@@ -82,12 +82,11 @@ MonoRaster revealRandomGridFilms(const std::vector<MonoRaster> &films)
     const MonoRaster &first = films.at(0);
     MonoRaster secret(first.width(), first.height());
     for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x) {
-            bool odd = false;
+        for (int index = 0; index < first.wordsPerRow(); ++index) {
+            quint64 odd = 0;
             for (const MonoRaster &film : films)
-                odd ^= film.isBlack(x, y);
-            if (odd)
-                secret.setPixel(x, y, MonoRaster::Black);
+                odd ^= film.word(y, index);
+            secret.setWord(y, index, odd);
         }
     return secret;
 }
