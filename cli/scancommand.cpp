@@ -14,6 +14,7 @@
 #include "sharefile.h"
 #include "sharestack.h"
 #include "sheet.h"
+#include "showthrough.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -190,6 +191,22 @@ int scanCommand(const QStringList &arguments)
     if (command.isSet(QStringLiteral("report")))
         say(printReport(photo, result, result.layout));
     const double brokenPercent = 100.0 * result.brokenBlocks / result.blocks;
+    // Where the table shows through the film, a block beside one that cannot
+    // be told may read as sure and still be wrong: no guess is safe there.
+    if (result.brokenBlocks > 0 && result.showingThrough > MostShowingThrough)
+        throw FileError(photoFile, (randomGrid ? QCoreApplication::translate("scancommand", "%n pixel(s) of the share, %1 %, could not be read for "
+                                                                                            "sure, most of them in %2 of the share: what lies under "
+                                                                                            "the film shows through it, and there no secret pixel can "
+                                                                                            "be guessed safely; nothing was written. Lay the film on "
+                                                                                            "plain white paper and take the photo again",
+                                                                             nullptr, result.brokenBlocks)
+                                               : QCoreApplication::translate("scancommand", "%n block(s) of the share, %1 %, could not be read for "
+                                                                                            "sure, most of them in %2 of the share: what lies under "
+                                                                                            "the film shows through it, and there no secret pixel can "
+                                                                                            "be guessed safely; nothing was written. Lay the film on "
+                                                                                            "plain white paper and take the photo again",
+                                                                             nullptr, result.brokenBlocks))
+                                       .arg(messageDecimal(brokenPercent, 2), result.brokenWhere));
     if (brokenPercent > allowedBroken)
         throw FileError(photoFile, (randomGrid ? QCoreApplication::translate("scancommand", "%n pixel(s) of the share, %1 %, could not be read for sure, "
                                                                                             "most of them in %2 of the share; nothing was written. Take "

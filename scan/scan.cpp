@@ -6,9 +6,11 @@
 #include "pagerole.h"
 #include "printedsize.h"
 #include "scanerror.h"
+#include "shareoutline.h"
 #include "shareencoder.h"
 #include "sharesampler.h"
 #include "sheet.h"
+#include "showthrough.h"
 #include "targets.h"
 
 #include <QCoreApplication>
@@ -91,14 +93,13 @@ struct Placed
     double fit = -1; // see placementFit
 };
 
-// The placement, of the eight for these targets, in which the share agrees
-// with the other best.
-Placed bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout)
+// The placement, of the eight that map the sheet's four points on the
+// photo's, in which the share agrees with the other best.
+Placed bestPlacement(const cv::Mat &grey, const Quad &sheet, const Quad &photo, const MonoRaster &other, FilmGrid grid)
 {
-    const Quad sheet = sheetTargets(layout);
     Placed best;
     for (const Orientation orientation : Orientations) {
-        const Homography shareToPhoto = placement(sheet, photoTargets, orientation);
+        const Homography shareToPhoto = placement(sheet, photo, orientation);
         const double fit = placementFit(grey, shareToPhoto, other, grid);
         if (fit > best.fit)
             best = {shareToPhoto, fit};
@@ -106,15 +107,22 @@ Placed bestPlacement(const cv::Mat &grey, const Quad &photoTargets, const MonoRa
     return best;
 }
 
-// Of the films whose targets the photo shows, the one printed as
-// `printedAs` where one is, and of those the one that agrees with the
-// other share best.
-Homography chosenFilm(const cv::Mat &grey, const std::vector<Quad> &films, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
+// Where the photo shows films: the four points of each, and the sheet's
+// points they are.
+struct FilmsShown
+{
+    Quad sheet;
+    std::vector<Quad> films;
+};
+
+// Of the films the photo shows, the one printed as `printedAs` where one
+// is, and of those the one that agrees with the other share best.
+Homography chosenFilm(const cv::Mat &grey, const FilmsShown &shown, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
                       std::optional<SheetRole> printedAs)
 {
     Placed best, bestAsPrinted;
-    for (const Quad &film : films) {
-        const Placed placed = bestPlacement(grey, film, other, grid, layout);
+    for (const Quad &film : shown.films) {
+        const Placed placed = bestPlacement(grey, shown.sheet, film, other, grid);
         if (placed.fit > best.fit)
             best = placed;
         if (printedAs && placed.fit > bestAsPrinted.fit && printedRole(grey, placed.shareToPhoto, layout) == printedAs)
@@ -178,7 +186,8 @@ QString brokenPart(const cv::Mat &sureness)
 
 // Why the blocks of a share read so could not be told: where the light
 // over the share differs by more than MostLightRatio between its ninths,
-// the light; else the photo.
+// the light; where what lies under the film shows through it, that; else
+// the photo.
 QString tooPoorToRead(const ScanResult &result, const cv::Mat &light)
 {
     const QString broken = messageDecimal(100.0 * result.brokenBlocks / result.blocks, 1);
@@ -194,6 +203,12 @@ QString tooPoorToRead(const ScanResult &result, const cv::Mat &light)
             .arg(100 * MostBrokenShare)
             .arg(result.brokenWhere)
             .arg(messageDecimal(ratio, 1), ninthNamed(lightest), ninthNamed(darkest));
+    if (result.showingThrough > MostShowingThrough)
+        return QCoreApplication::translate("scan", "%1 % of the share's %2 read from it are broken, more than %3 %, most of all in %4: what "
+                                                   "lies under the film shows through it. Lay the film on plain white paper")
+            .arg(broken, units)
+            .arg(100 * MostBrokenShare)
+            .arg(result.brokenWhere);
     return QCoreApplication::translate("scan", "%1 % of the share's %2 read from it are broken, more than %3 %: it is too blurred or too "
                                                "coarse to read, most of all in %4")
         .arg(broken, units)
@@ -230,6 +245,21 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
                         .arg(all));
 }
 
+// The films the photo shows: by their targets or, where the background
+// hides those, by their shares' outlines. Throws the targets' ScanError
+// where neither shows a film.
+FilmsShown filmsShown(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout)
+{
+    try {
+        return {sheetTargets(layout), targetQuads(fourTargetsAtLeast(grey), layout)};
+    } catch (const ScanError &) {
+        const std::vector<Quad> outlines = shareOutlines(grey);
+        if (outlines.empty())
+            throw;
+        return {shareCorners(other.width(), other.height()), outlines};
+    }
+}
+
 double leastPhotoPixels(const Homography &shareToPhoto, int width, int height)
 {
     double least = std::numeric_limits<double>::infinity();
@@ -257,7 +287,7 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid
     ScanResult result;
     result.layout = layout;
     result.grid = grid;
-    result.shareToPhoto = chosenFilm(grey, targetQuads(fourTargetsAtLeast(grey), layout), other, grid, layout, printedAs);
+    result.shareToPhoto = chosenFilm(grey, filmsShown(grey, other, layout), other, grid, layout, printedAs);
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
         throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "
@@ -272,6 +302,7 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid
     result.blocks = read.sureness.rows * read.sureness.cols;
     result.brokenBlocks = read.broken;
     result.brokenWhere = brokenPart(read.sureness);
+    result.showingThrough = showingThrough(light, read.share);
     if (result.brokenBlocks > MostBrokenShare * result.blocks)
         throw ScanError(tooPoorToRead(result, light));
     describeLie(result);

@@ -26,6 +26,7 @@ struct ScanResult
     double turnDegrees = 0;    // how far the share's rows lie turned in the photo, clockwise, -180 to 180
     bool mirrored = false;     // the share lies mirrored in the photo, as a film seen from its back
     double photoPixels = 0;    // photo pixels a share pixel, where the share lies smallest
+    double showingThrough = 0; // how much what lies under the film shows through it, see showingThrough()
 };
 
 // Blocks broken beyond this share mean a photo too poor to read.

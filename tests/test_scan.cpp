@@ -42,6 +42,7 @@ const QString Scanned = QStringLiteral("scanned");
 const QString FineScanned = QStringLiteral("scanned at 600 dpi");
 const QString Specked = QStringLiteral("specked");
 const QString GridShare2 = QStringLiteral("grid-page"); // a random grid's share 2, 200 × 100 pixels at 0.8 mm
+const QString NoTargets = QStringLiteral("no targets"); // share 2's page, its targets painted over
 // Each photo shows this much of the page and what lies around it beyond the targets.
 constexpr double FrameMarginMm = 30;
 // A read share may differ from the printed one in this share of its blocks.
@@ -167,6 +168,13 @@ QString TestScan::photoOf(const QString &page, const Shot &shot) const
         return takePhoto(grownScan(FinerDpi / FineDpi, FinerDpi, FineDpi), FineDpi / MmPerInch, shot, "photo");
     if (page == Specked)
         return takePhoto(speckedPage(), PageDotsPerMm, shot, "photo");
+    if (page == NoTargets) {
+        cv::Mat painted = printedPage(Share2);
+        for (const QPointF &target : layout.targets)
+            cv::circle(painted, cv::Point(int(target.x() * PageDotsPerMm), int(target.y() * PageDotsPerMm)), int(6 * PageDotsPerMm),
+                       cv::Scalar(255), cv::FILLED);
+        return takePhoto(painted, PageDotsPerMm, shot, "photo");
+    }
     return takePhoto(printedPage(page), PageDotsPerMm, shot, "photo");
 }
 
@@ -268,6 +276,19 @@ void TestScan::photoReadsBackThePrintedShare_data()
         s.curlMm = 2; s.turnDegrees = -15; s.blurPixels = 0.3; s.noise = 6; s.bayer = true; s.sharpen = 1.5; s.jpegQuality = 70;
     });
     QTest::newRow("share 2's film on a gingham tablecloth") << Share2 << with([](Shot &s) { s.under = Shot::Gingham; });
+    // The table's pattern runs through the targets; the share's outline places the film.
+    QTest::newRow("share 2's film turned and tilted on a gingham tablecloth") << Share2 << with([](Shot &s) {
+        s.under = Shot::Gingham; s.turnDegrees = 30; s.tiltDegrees = 25;
+    });
+    QTest::newRow("key share's film turned on grained wood") << Key << with([](Shot &s) { s.under = Shot::Wood; s.turnDegrees = -13; });
+    QTest::newRow("share 2's film on grained wood as a phone takes it, curled") << Share2 << with([](Shot &s) {
+        s.under = Shot::Wood; s.tiltDegrees = 15; s.curlMm = 3; s.k1 = -0.08; s.noise = 4; s.bayer = true; s.sharpen = 1; s.jpegQuality = 85;
+    });
+    QTest::newRow("key share's film turned on gingham as a phone takes it, curled") << Key << with([](Shot &s) {
+        s.under = Shot::Gingham; s.turnDegrees = 30; s.curlMm = 3; s.k1 = -0.08; s.noise = 4; s.bayer = true; s.sharpen = 1; s.jpegQuality = 85;
+        s.photoPixels = 3.5;
+    });
+    QTest::newRow("share 2 with its targets painted over") << NoTargets << Shot();
     // Beyond what scan promises: read, but any block it may have wrong it says it could not be sure of.
     QTest::newRow("share 2 through a barrel lens, k1 -0.2") << Share2 << with([](Shot &s) { s.k1 = -0.2; });
     QTest::newRow("share 2 through a pincushion lens, k1 +0.15") << Share2 << with([](Shot &s) { s.k1 = 0.15; });
@@ -338,18 +359,16 @@ void TestScan::unreadablePhotoWritesNothing_data()
 {
     QTest::addColumn<QString>("photo");
     QTest::addColumn<QString>("why"); // a regular expression
-    cv::Mat noTargets = printedPage(Share2);
-    for (const QPointF &target : layout.targets)
-        cv::circle(noTargets, cv::Point(int(target.x() * PageDotsPerMm), int(target.y() * PageDotsPerMm)), int(6 * PageDotsPerMm),
-                   cv::Scalar(255), cv::FILLED);
-    QTest::newRow("targets painted over") << takePhoto(noTargets, PageDotsPerMm, Shot(), "no-targets") << "no registration target shows in it";
-    // The bottom right target painted over: the message says where the three that show lie.
-    cv::Mat threeTargets = printedPage(Share2);
+    // Without its share, nothing on the page tells where a film would lie
+    // but its targets, and the message says where those that show lie.
+    cv::Mat noShare = printedPage(Share2);
+    const QRectF share(layout.share.topLeft() * PageDotsPerMm, layout.share.bottomRight() * PageDotsPerMm);
+    cv::rectangle(noShare, cv::Rect(int(share.x()), int(share.y()), int(share.width()), int(share.height())), cv::Scalar(255), cv::FILLED);
     const QPointF last = layout.targets[2] * PageDotsPerMm;
-    cv::circle(threeTargets, cv::Point(int(last.x()), int(last.y())), int(6 * PageDotsPerMm), cv::Scalar(255), cv::FILLED);
-    QTest::newRow("one target painted over") << takePhoto(threeTargets, PageDotsPerMm, Shot(), "three-targets")
-                                             << "only 3 of the four registration targets show in it, at the top left, the top right and "
-                                                "the bottom left of the photo";
+    cv::circle(noShare, cv::Point(int(last.x()), int(last.y())), int(6 * PageDotsPerMm), cv::Scalar(255), cv::FILLED);
+    QTest::newRow("the share and one target painted over") << takePhoto(noShare, PageDotsPerMm, Shot(), "three-targets")
+                                                           << "only 3 of the four registration targets show in it, at the top left, the top "
+                                                              "right and the bottom left of the photo";
     const cv::Mat blank(900, 1200, CV_8UC1, cv::Scalar(235));
     cv::imwrite(path("blank.png").toStdString(), blank);
     QTest::newRow("blank") << path("blank.png") << "no registration target shows in it";
@@ -376,24 +395,21 @@ void TestScan::unreadablePhotoWritesNothing_data()
     cv::circle(cornerGlare, cv::Point(int(corner.x()), int(corner.y())), int(8 * PageDotsPerMm), cv::Scalar(255), cv::FILLED);
     QTest::newRow("glare clipping a corner") << takePhoto(cornerGlare, PageDotsPerMm, Shot(), "corner-glare")
                                              << "could not be read for sure, most of them in the top right of the share; nothing was written";
-    // A clear film on a grained desk, or turned on a checked tablecloth:
-    // the table runs through the targets, and the message says what helps.
-    Shot onWood;
-    onWood.under = Shot::Wood;
-    QTest::newRow("a film on grained wood") << takePhoto(printedPage(Share2), PageDotsPerMm, onWood, "wood")
-                                            << "registration target.*a clear film on plain white paper";
-    Shot turnedOnGingham;
-    turnedOnGingham.under = Shot::Gingham;
-    turnedOnGingham.turnDegrees = 30;
-    QTest::newRow("a film turned on a gingham tablecloth") << takePhoto(printedPage(Share2), PageDotsPerMm, turnedOnGingham, "gingham")
-                                                           << "registration target.*a clear film on plain white paper";
+    // A clear film on a printed page: the letters under its clear pixels
+    // darken blocks beyond telling, and the message says what helps.
+    Shot onPrint;
+    onPrint.under = Shot::Text;
+    onPrint.turnDegrees = 20;
+    QTest::newRow("a film on a printed page") << takePhoto(printedPage(Share2), PageDotsPerMm, onPrint, "on-print")
+                                              << "what lies under the film shows through it.*Lay the film on plain white paper";
     // The phone's shadow over the right third of the photo, where the light
-    // is a tenth of what it is elsewhere: too dark there to read, its
-    // targets first. The message names the shadow.
+    // is a tenth of what it is elsewhere: too dark there to read. Its
+    // targets there are hidden, and the share's outline places the film.
+    // The message names the shadow.
     Shot shaded;
     shaded.shadow = 0.1;
     QTest::newRow("the phone's deep shadow over the share") << takePhoto(printedPage(Share2), PageDotsPerMm, shaded, "shaded")
-                                                             << "at the top left and the bottom left of the photo.*without glare or shadow";
+                                                             << "the light falls unevenly on it.*with no shadow across it";
     // A pen's shadow across the middle of the share, its targets lit: the
     // blocks under it, a twentieth as lit, cannot be told, and the message
     // says the light is to blame.

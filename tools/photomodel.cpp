@@ -74,13 +74,33 @@ cv::Mat clutteredTable(cv::Size size)
     return table;
 }
 
+// A printed page of small text: lines 4.5 mm apart of words in letters
+// 2.5 mm high, their strokes 0.3 mm wide.
+cv::Mat printedText(cv::Size size, double dotsPerMm)
+{
+    cv::Mat page(size, CV_8UC1, cv::Scalar(235));
+    cv::RNG random(3);
+    const double height = 2.5 * dotsPerMm;
+    const double scale = cv::getFontScaleFromHeight(cv::FONT_HERSHEY_SIMPLEX, int(height));
+    const int stroke = std::max(1, int(std::lround(0.3 * dotsPerMm)));
+    for (double y = height; y < size.height + height; y += 4.5 * dotsPerMm) {
+        std::string line;
+        while (int(line.size()) * height * 0.6 < size.width)
+            line += random.uniform(0, 6) == 0 ? ' ' : char('a' + random.uniform(0, 26));
+        cv::putText(page, line, cv::Point(0, int(y)), cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(30), stroke, cv::LINE_AA);
+    }
+    return page;
+}
+
 // What lies under a clear film, seen from `dotsPerMm` photo pixels a
 // millimetre: a gingham tablecloth of 12 mm checks, its stripes mid-grey
-// and their crossings dark; or a desk of strongly grained wood, its late
-// wood a dark line about a millimetre wide every 5 mm, wavy, across light
-// early wood with fine streaks along the grain.
+// and their crossings dark; a desk of strongly grained wood, its late wood
+// a dark line about a millimetre wide every 5 mm, wavy, across light early
+// wood with fine streaks along the grain; or a printed page.
 cv::Mat underTheFilm(Shot::Under under, cv::Size size, double dotsPerMm)
 {
+    if (under == Shot::Text)
+        return printedText(size, dotsPerMm);
     cv::Mat surface(size, CV_8UC1);
     cv::RNG random(5);
     std::vector<double> streaks(std::size_t(size.height) + 1);

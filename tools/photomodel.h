@@ -33,7 +33,7 @@ struct Shot
     bool gradient = false;  // the light falls to half from one corner to the opposite
     double shadow = 1;      // the light over the right third of the frame, as a share of the rest: the phone's shadow, its edge soft over a tenth
     bool clutter = false;   // the page lies on a cluttered table
-    enum Under { Paper, Gingham, Wood } under = Paper; // printed on paper, or on clear film lying on a tablecloth or a wooden desk
+    enum Under { Paper, Gingham, Wood, Text } under = Paper; // printed on paper, or on clear film lying on a tablecloth, a wooden desk or a printed page
 };
 
 // The grey photo of `page`, a grey picture of the page at `pageDotsPerMm`

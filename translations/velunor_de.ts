@@ -1195,6 +1195,10 @@ Unterbefehle (jeder hat --help):
         <source>%1 % of the share&apos;s %2 read from it are broken, more than %3 %: it is too blurred or too coarse to read, most of all in %4</source>
         <translation>%1 % der daraus gelesenen %2 der Folie sind unlesbar, mehr als %3 %: Die Aufnahme ist zu unscharf oder zu grob aufgelöst, am meisten %4</translation>
     </message>
+    <message>
+        <source>%1 % of the share&apos;s %2 read from it are broken, more than %3 %, most of all in %4: what lies under the film shows through it. Lay the film on plain white paper</source>
+        <translation>%1 % der daraus gelesenen %2 der Folie sind unlesbar, mehr als %3 %, am meisten %4: Was unter der Folie liegt, scheint durch sie hindurch. Legen Sie die Folie auf weißes, unbedrucktes Papier</translation>
+    </message>
 </context>
 <context>
     <name>scancommand</name>
@@ -1325,6 +1329,20 @@ Unterbefehle (jeder hat --help):
     <message>
         <source>Writes the secret even where up to PERCENT of the share&apos;s blocks (a random grid&apos;s pixels) are broken, their secret pixels guessed (default 0: none).</source>
         <translation>Schreibt das Geheimnis auch dann, wenn bis zu PROZENT der Blöcke der Folie (der Pixel eines Zufallsrasters) unlesbar sind; deren Pixel im Geheimnis werden geraten (Vorgabe 0: keine).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</source>
+        <translation>
+            <numerusform>%n Pixel der Folie, %1 %, ist nicht sicher lesbar, %2 auf der Folie: Was unter der Folie liegt, scheint durch sie hindurch, und dort lässt sich kein Pixel des Geheimnisses sicher raten; nichts wurde geschrieben. Legen Sie die Folie auf weißes, unbedrucktes Papier und fotografieren Sie noch einmal</numerusform>
+            <numerusform>%n Pixel der Folie, %1 %, sind nicht sicher lesbar, die meisten %2 auf der Folie: Was unter der Folie liegt, scheint durch sie hindurch, und dort lässt sich kein Pixel des Geheimnisses sicher raten; nichts wurde geschrieben. Legen Sie die Folie auf weißes, unbedrucktes Papier und fotografieren Sie noch einmal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</source>
+        <translation>
+            <numerusform>%n Block der Folie, %1 %, ist nicht sicher lesbar, %2 auf der Folie: Was unter der Folie liegt, scheint durch sie hindurch, und dort lässt sich kein Pixel des Geheimnisses sicher raten; nichts wurde geschrieben. Legen Sie die Folie auf weißes, unbedrucktes Papier und fotografieren Sie noch einmal</numerusform>
+            <numerusform>%n Blöcke der Folie, %1 %, sind nicht sicher lesbar, die meisten %2 auf der Folie: Was unter der Folie liegt, scheint durch sie hindurch, und dort lässt sich kein Pixel des Geheimnisses sicher raten; nichts wurde geschrieben. Legen Sie die Folie auf weißes, unbedrucktes Papier und fotografieren Sie noch einmal</numerusform>
+        </translation>
     </message>
 </context>
 <context>

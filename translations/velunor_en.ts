@@ -115,6 +115,20 @@
             <numerusform>%n secret pixels are guessed, most of them in %1 of the secret: their film pixels could not be read for sure</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</source>
+        <translation>
+            <numerusform>%n pixel of the share, %1 %, could not be read for sure, in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</numerusform>
+            <numerusform>%n pixels of the share, %1 %, could not be read for sure, most of them in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) of the share, %1 %, could not be read for sure, most of them in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</source>
+        <translation>
+            <numerusform>%n block of the share, %1 %, could not be read for sure, in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</numerusform>
+            <numerusform>%n blocks of the share, %1 %, could not be read for sure, most of them in %2 of the share: what lies under the film shows through it, and there no secret pixel can be guessed safely; nothing was written. Lay the film on plain white paper and take the photo again</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>studentpairs</name>
