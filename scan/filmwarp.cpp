@@ -3,7 +3,10 @@
 
 #include "monoraster.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -112,17 +115,37 @@ Peak bestShift(const cv::Mat &grey, const Homography &h, const MonoRaster &other
     return bestShift(grey, seen, other, grid, peak.shift, 0.125, 0.125);
 }
 
+// The share's four corner cells, clockwise from the top left.
+std::array<cv::Rect, 4> cornerCells(const MonoRaster &other)
+{
+    const int right = std::max(0, other.width() - CellPixels), bottom = std::max(0, other.height() - CellPixels);
+    std::array<cv::Rect, 4> cells;
+    const cv::Point corners[] = {cv::Point(0, 0), cv::Point(right, 0), cv::Point(right, bottom), cv::Point(0, bottom)};
+    for (std::size_t i = 0; i < 4; ++i)
+        cells[i] = cv::Rect(corners[i], cv::Size(CellPixels, CellPixels)) & cv::Rect(0, 0, other.width(), other.height());
+    return cells;
+}
+
 } // namespace
 
 double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid)
 {
-    const int right = std::max(0, other.width() - CellPixels), bottom = std::max(0, other.height() - CellPixels);
     double fit = 0;
-    for (const cv::Point corner : {cv::Point(0, 0), cv::Point(right, 0), cv::Point(right, bottom), cv::Point(0, bottom)}) {
-        const cv::Rect cell = cv::Rect(corner, cv::Size(CellPixels, CellPixels)) & cv::Rect(0, 0, other.width(), other.height());
+    for (const cv::Rect &cell : cornerCells(other))
         fit += bestShift(grey, cellInPhoto(shareToPhoto, cell), other, grid, {}, ReachPixels, 0.5, 2).agreement;
-    }
     return fit;
+}
+
+Homography cornersFollowed(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid)
+{
+    cv::Point2f share[4], photo[4];
+    const std::array<cv::Rect, 4> cells = cornerCells(other);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const cv::Point2d centre(cells[i].x + cells[i].width / 2.0, cells[i].y + cells[i].height / 2.0);
+        share[i] = cv::Point2f(centre);
+        photo[i] = cv::Point2f(mapped(shareToPhoto, centre + bestShift(grey, shareToPhoto, other, grid, cells[i]).shift));
+    }
+    return Homography(cv::getPerspectiveTransform(share, photo));
 }
 
 cv::Point2d FilmWarp::toPhoto(cv::Point2d share) const

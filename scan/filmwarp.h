@@ -26,6 +26,12 @@ struct FilmWarp
 // which the share lies, however the film bends, and small in the others.
 double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
 
+// The placement that the share's four corner cells give, each moved by the
+// shift at which it agrees best with `other`: where a placement is off by
+// a pixel or two, as one from the share's outline is, its corners then lie
+// where the share's do.
+Homography cornersFollowed(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
+
 // A film that lies flat, seen through a perfect lens: the homography alone.
 inline FilmWarp flatFilm(const Homography &shareToPhoto)
 {

@@ -90,7 +90,8 @@ BorderMismatch borderMismatch(const cv::Mat &grey, const FilmWarp &warp, const M
 struct Placed
 {
     Homography shareToPhoto;
-    double fit = -1; // see placementFit
+    double fit = -1;        // see placementFit
+    bool asPrinted = true;  // printed as the film asked for, or none was
 };
 
 // The placement, of the eight that map the sheet's four points on the
@@ -108,27 +109,37 @@ Placed bestPlacement(const cv::Mat &grey, const Quad &sheet, const Quad &photo, 
 }
 
 // Where the photo shows films: the four points of each, and the sheet's
-// points they are.
+// points they are; placed by their outlines, their corners are then
+// followed to where the share's lie.
 struct FilmsShown
 {
     Quad sheet;
     std::vector<Quad> films;
+    bool followCorners = false;
 };
 
-// Of the films the photo shows, the one printed as `printedAs` where one
-// is, and of those the one that agrees with the other share best.
-Homography chosenFilm(const cv::Mat &grey, const FilmsShown &shown, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
-                      std::optional<SheetRole> printedAs)
+// Of the films shown, the one printed as `printedAs` where one is, and of
+// those the one that agrees with the other share best. A placement that
+// agrees less than half as well as the best, such as one of four targets
+// that a busy table makes up, is no film, whatever the page around it seems.
+Placed chosenFilm(const cv::Mat &grey, const FilmsShown &shown, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
+                  std::optional<SheetRole> printedAs)
 {
-    Placed best, bestAsPrinted;
+    std::vector<Placed> placed;
     for (const Quad &film : shown.films) {
-        const Placed placed = bestPlacement(grey, shown.sheet, film, other, grid);
-        if (placed.fit > best.fit)
-            best = placed;
-        if (printedAs && placed.fit > bestAsPrinted.fit && printedRole(grey, placed.shareToPhoto, layout) == printedAs)
-            bestAsPrinted = placed;
+        placed.push_back(bestPlacement(grey, shown.sheet, film, other, grid));
+        if (shown.followCorners)
+            placed.back().shareToPhoto = cornersFollowed(grey, placed.back().shareToPhoto, other, grid);
     }
-    return bestAsPrinted.fit >= 0 ? bestAsPrinted.shareToPhoto : best.shareToPhoto;
+    Placed best = *std::max_element(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.fit < b.fit; });
+    if (!printedAs)
+        return best;
+    Placed bestAsPrinted;
+    for (const Placed &film : placed)
+        if (film.fit > bestAsPrinted.fit && 2 * film.fit > best.fit && printedRole(grey, film.shareToPhoto, layout) == printedAs)
+            bestAsPrinted = film;
+    best.asPrinted = false;
+    return bestAsPrinted.fit >= 0 ? bestAsPrinted : best;
 }
 
 // Checks that the border read as the film lies is the other share's. For
@@ -245,19 +256,37 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
                         .arg(all));
 }
 
-// The films the photo shows: by their targets or, where the background
-// hides those, by their shares' outlines. Throws the targets' ScanError
-// where neither shows a film.
-FilmsShown filmsShown(const cv::Mat &grey, const MonoRaster &other, const SheetLayout &layout)
+// How the film asked for lies in the photo, and why its targets do not
+// place it where they do not.
+struct FilmPlaced
 {
+    Homography shareToPhoto;
+    std::optional<ScanError> noTargets;
+};
+
+// The film asked for placed by the targets or, where the background hides
+// those, or they show only the other film of an uncut page, by the shares'
+// outlines. Throws the targets' ScanError where neither shows a film.
+FilmPlaced filmPlaced(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout, std::optional<SheetRole> printedAs)
+{
+    std::optional<Placed> byTargets;
+    std::optional<ScanError> noTargets;
     try {
-        return {sheetTargets(layout), targetQuads(fourTargetsAtLeast(grey), layout)};
-    } catch (const ScanError &) {
-        const std::vector<Quad> outlines = shareOutlines(grey);
-        if (outlines.empty())
-            throw;
-        return {shareCorners(other.width(), other.height()), outlines};
+        byTargets = chosenFilm(grey, {sheetTargets(layout), targetQuads(fourTargetsAtLeast(grey), layout)}, other, grid, layout, printedAs);
+        if (byTargets->asPrinted)
+            return {byTargets->shareToPhoto, {}};
+    } catch (const ScanError &error) {
+        noTargets = error;
     }
+    const std::vector<Quad> outlines = shareOutlines(grey);
+    if (!outlines.empty()) {
+        const Placed byOutlines = chosenFilm(grey, {shareCorners(other.width(), other.height()), outlines, true}, other, grid, layout, printedAs);
+        if (byOutlines.asPrinted || !byTargets)
+            return {byOutlines.shareToPhoto, noTargets};
+    }
+    if (!byTargets)
+        throw *noTargets;
+    return {byTargets->shareToPhoto, {}};
 }
 
 double leastPhotoPixels(const Homography &shareToPhoto, int width, int height)
@@ -280,14 +309,13 @@ void describeLie(ScanResult &result)
     result.mirrored = across.cross(down) < 0;
 }
 
-} // namespace
-
-ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout, std::optional<SheetRole> printedAs)
+// The share read from the photo where it lies so.
+ScanResult readPlaced(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout)
 {
     ScanResult result;
     result.layout = layout;
     result.grid = grid;
-    result.shareToPhoto = chosenFilm(grey, filmsShown(grey, other, layout), other, grid, layout, printedAs);
+    result.shareToPhoto = shareToPhoto;
     result.photoPixels = leastPhotoPixels(result.shareToPhoto, other.width(), other.height());
     if (result.photoPixels < LeastPhotoPixels)
         throw ScanError(QCoreApplication::translate("scan", "a share pixel is only %1 photo pixels wide in it, and at least %2 are needed: "
@@ -307,6 +335,22 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid
         throw ScanError(tooPoorToRead(result, light));
     describeLie(result);
     return result;
+}
+
+} // namespace
+
+ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout, std::optional<SheetRole> printedAs)
+{
+    const FilmPlaced placed = filmPlaced(grey, other, grid, layout, printedAs);
+    try {
+        return readPlaced(grey, placed.shareToPhoto, other, grid, layout);
+    } catch (const ScanError &) {
+        // A share's outline may be cut short by what hides its targets, and
+        // a read that fails so says little: what hid them is the cause.
+        if (placed.noTargets)
+            throw *placed.noTargets;
+        throw;
+    }
 }
 
 ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetOptions &options, std::optional<SheetRole> printedAs)

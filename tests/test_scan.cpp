@@ -235,6 +235,9 @@ void TestScan::photoReadsBackThePrintedShare_data()
     shot = Shot();
     shot.shadow = 0.25;
     QTest::newRow("share 2 under the phone's shadow, a quarter of the light") << Share2 << shot;
+    // A tenth of the light hides the targets in the shadow; the share's outline places the film.
+    shot.shadow = 0.1;
+    QTest::newRow("share 2 under the phone's deep shadow, a tenth of the light") << Share2 << shot;
     QTest::newRow("share 2 with specks of toner") << Specked << Shot();
     shot = Shot();
     shot.clutter = true;
@@ -403,13 +406,12 @@ void TestScan::unreadablePhotoWritesNothing_data()
     QTest::newRow("a film on a printed page") << takePhoto(printedPage(Share2), PageDotsPerMm, onPrint, "on-print")
                                               << "what lies under the film shows through it.*Lay the film on plain white paper";
     // The phone's shadow over the right third of the photo, where the light
-    // is a tenth of what it is elsewhere: too dark there to read. Its
-    // targets there are hidden, and the share's outline places the film.
-    // The message names the shadow.
+    // is a twentieth of what it is elsewhere: too dark there to read, its
+    // targets there first. The message names the shadow.
     Shot shaded;
-    shaded.shadow = 0.1;
+    shaded.shadow = 0.05;
     QTest::newRow("the phone's deep shadow over the share") << takePhoto(printedPage(Share2), PageDotsPerMm, shaded, "shaded")
-                                                             << "the light falls unevenly on it.*with no shadow across it";
+                                                             << "at the top left and the bottom left of the photo.*without glare or shadow";
     // A pen's shadow across the middle of the share, its targets lit: the
     // blocks under it, a twentieth as lit, cannot be told, and the message
     // says the light is to blame.
@@ -593,8 +595,12 @@ void TestScan::anUncutPageGivesTheOtherFilm_data()
 {
     QTest::addColumn<QString>("with");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("with the key: share 2's film") << "key.png" << "share2.png";
-    QTest::newRow("with share 2: the key's film") << "share2.png" << "key.png";
+    QTest::addColumn<int>("under"); // a Shot::Under
+    QTest::newRow("with the key: share 2's film") << "key.png" << "share2.png" << int(Shot::Paper);
+    QTest::newRow("with share 2: the key's film") << "share2.png" << "key.png" << int(Shot::Paper);
+    // Clear film on a patterned table: its targets show in part, or not at all.
+    QTest::newRow("on a gingham tablecloth, with the key: share 2's film") << "key.png" << "share2.png" << int(Shot::Gingham);
+    QTest::newRow("on grained wood, with share 2: the key's film") << "share2.png" << "key.png" << int(Shot::Wood);
 }
 
 // A page as print writes it, both films on it, photographed before it is
@@ -603,8 +609,10 @@ void TestScan::anUncutPageGivesTheOtherFilm()
 {
     QFETCH(QString, with);
     QFETCH(QString, printed);
+    QFETCH(int, under);
     Shot shot;
     shot.turnDegrees = 7;
+    shot.under = Shot::Under(under);
     const QString photo = takePhoto(printedPage(QStringLiteral("uncut")), PageDotsPerMm, shot, "uncut-photo", QRectF(4, 4, 202, 289));
     const Run run = runShares(folder.path(), {"scan", "--with", path(with), photo, "-o", "uncut-secret.png", "--film-out", "uncut-film.png", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
