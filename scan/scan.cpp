@@ -329,6 +329,7 @@ ScanResult readPlaced(const cv::Mat &grey, const Homography &shareToPhoto, const
     result.share = read.share;
     result.blocks = read.sureness.rows * read.sureness.cols;
     result.brokenBlocks = read.broken;
+    result.sureness = read.sureness;
     result.brokenWhere = brokenPart(read.sureness);
     result.showingThrough = showingThrough(light, read.share);
     if (result.brokenBlocks > MostBrokenShare * result.blocks)

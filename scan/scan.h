@@ -22,6 +22,7 @@ struct ScanResult
     FilmWarp warp;             // as the film lies
     int blocks = 0;            // a random grid's pixels
     int brokenBlocks = 0;      // whose pattern could not be told, see LeastSureness
+    cv::Mat sureness;          // CV_32F, each block's (a random grid's pixel's), see BlockRead
     QString brokenWhere;       // the part of the share that holds most of them: "the top left", ...
     double turnDegrees = 0;    // how far the share's rows lie turned in the photo, clockwise, -180 to 180
     bool mirrored = false;     // the share lies mirrored in the photo, as a film seen from its back

@@ -69,6 +69,10 @@ const QVector<Panel> &panels()
          [](Shot &shot, double x) { shot.photoPixels = x; }},
         {QStringLiteral("Exposure"), QStringLiteral("light let in, 1 = paper white"), {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2},
          [](Shot &shot, double x) { shot.exposure = x; }},
+        {QStringLiteral("Clear film turned on a gingham cloth"), QStringLiteral("degrees"), {0, 10, 20, 30, 40, 45},
+         [](Shot &shot, double x) { shot.under = Shot::Gingham; shot.turnDegrees = x; }},
+        {QStringLiteral("Clear film tilted on grained wood"), QStringLiteral("degrees"), {0, 10, 20, 30, 40, 50},
+         [](Shot &shot, double x) { shot.under = Shot::Wood; shot.tiltDegrees = x; }},
         {QStringLiteral("A phone's all at once: Bayer, sharpened, JPEG"), QStringLiteral("blur σ, with curl 3 mm, k1 −0.08, tilt 20°"),
          {0, 0.1, 0.2, 0.3, 0.4, 0.5},
          [](Shot &shot, double x) {
@@ -108,12 +112,11 @@ Point read(const cv::Mat &page, const SheetLayout &layout, const MonoRaster &key
     try {
         const ScanResult result = scanShare(photo, key, FilmGrid::Blocks, layout, SheetRole::Overlay);
         const int blocks = result.blocks;
-        // Where the read share differs from share 2 in more blocks than it calls broken, the rest are wrong unsaid.
-        int differing = 0;
-        for (int y = 0; y < share2.height(); y += 2)
-            for (int x = 0; x < share2.width(); x += 2)
-                differing += result.share.isBlack(x, y) != share2.isBlack(x, y);
-        return {false, double(result.brokenBlocks) / blocks, double(std::max(0, differing - result.brokenBlocks)) / blocks};
+        int wrong = 0; // read wrong and not called broken
+        for (int y = 0; y < result.sureness.rows; ++y)
+            for (int x = 0; x < result.sureness.cols; ++x)
+                wrong += result.sureness.at<float>(y, x) >= LeastSureness && result.share.isBlack(2 * x, 2 * y) != share2.isBlack(2 * x, 2 * y);
+        return {false, double(result.brokenBlocks) / blocks, double(wrong) / blocks};
     } catch (const std::exception &) {
         return {true, 1, 0};
     }
