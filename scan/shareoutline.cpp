@@ -3,7 +3,9 @@
 
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -23,9 +25,11 @@ constexpr double LeastFill = 0.85;
 constexpr double SideMiddle = 0.8;
 constexpr double NearLine = 0.5;
 
-// Each pixel's detail, its light's departure from the light about a pixel
-// around it, against the light there: a film's blocks give as much over a
-// dark check as over a light one. Averaged over `window`.
+// Each pixel's detail, its light's departure from the light within two
+// photo pixels around it, against the light there: a film's blocks give as
+// much over a dark check as over a light one. Averaged over `window`; the
+// few grey levels added to the light keep the noise of what is nearly
+// black from counting as texture.
 cv::Mat texture(const cv::Mat &grey, int window)
 {
     cv::Mat light, smooth, detail;
