@@ -33,6 +33,34 @@ std::optional<double> shownPixelMm(const std::vector<FoundTarget> &found, const 
     return ((std::max(along, across) - beyond) / longSide + (std::min(along, across) - beyond) / shortSide) / 2;
 }
 
+std::optional<double> targetsPixelMm(const std::vector<FoundTarget> &found, const Homography &shareToPhoto, int width, int height,
+                                     const SheetLayout &layout)
+{
+    // How far each target lies out from its corner along both edges, in
+    // millimetres; a target found within half that of where one lies at
+    // the layout's size tells the size.
+    const double outMm = layout.share.left() - layout.targets[0].x();
+    const Quad corners = {cv::Point2d(0, 0), cv::Point2d(width, 0), cv::Point2d(width, height), cv::Point2d(0, height)};
+    const cv::Point2d outward[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const cv::Matx33d photoToShare = shareToPhoto.inv();
+    std::vector<double> sizes;
+    for (const FoundTarget &target : found) {
+        const cv::Vec3d p = photoToShare * cv::Vec3d(target.centre.x, target.centre.y, 1);
+        const cv::Point2d at(p[0] / p[2], p[1] / p[2]);
+        for (int i = 0; i < 4; ++i) {
+            const cv::Point2d out = (at - corners[i]);
+            const double x = out.x * outward[i].x, y = out.y * outward[i].y;
+            const double expected = outMm / layout.pixelMm;
+            if (std::abs(x - expected) < expected / 2 && std::abs(y - expected) < expected / 2)
+                sizes.push_back(2 * outMm / (x + y));
+        }
+    }
+    if (sizes.empty())
+        return std::nullopt;
+    std::nth_element(sizes.begin(), sizes.begin() + std::ptrdiff_t(sizes.size() / 2), sizes.end());
+    return sizes[sizes.size() / 2];
+}
+
 double warpedPixelMm(const FilmWarp &warp, const SheetLayout &layout)
 {
     // The shifts' growth across and down, fitted by least squares: share

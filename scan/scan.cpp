@@ -261,6 +261,7 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
 struct FilmPlaced
 {
     Homography shareToPhoto;
+    bool byOutline = false;
     std::optional<ScanError> noTargets;
 };
 
@@ -274,7 +275,7 @@ FilmPlaced filmPlaced(const cv::Mat &grey, const MonoRaster &other, FilmGrid gri
     try {
         byTargets = chosenFilm(grey, {sheetTargets(layout), targetQuads(fourTargetsAtLeast(grey), layout)}, other, grid, layout, printedAs);
         if (byTargets->asPrinted)
-            return {byTargets->shareToPhoto, {}};
+            return {byTargets->shareToPhoto, false, {}};
     } catch (const ScanError &error) {
         noTargets = error;
     }
@@ -282,11 +283,11 @@ FilmPlaced filmPlaced(const cv::Mat &grey, const MonoRaster &other, FilmGrid gri
     if (!outlines.empty()) {
         const Placed byOutlines = chosenFilm(grey, {shareCorners(other.width(), other.height()), outlines, true}, other, grid, layout, printedAs);
         if (byOutlines.asPrinted || !byTargets)
-            return {byOutlines.shareToPhoto, noTargets};
+            return {byOutlines.shareToPhoto, true, noTargets};
     }
     if (!byTargets)
         throw *noTargets;
-    return {byTargets->shareToPhoto, {}};
+    return {byTargets->shareToPhoto, false, {}};
 }
 
 double leastPhotoPixels(const Homography &shareToPhoto, int width, int height)
@@ -344,7 +345,9 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid
 {
     const FilmPlaced placed = filmPlaced(grey, other, grid, layout, printedAs);
     try {
-        return readPlaced(grey, placed.shareToPhoto, other, grid, layout);
+        ScanResult result = readPlaced(grey, placed.shareToPhoto, other, grid, layout);
+        result.byOutline = placed.byOutline;
+        return result;
     } catch (const ScanError &) {
         // A share's outline may be cut short by what hides its targets, and
         // a read that fails so says little: what hid them is the cause.
@@ -358,7 +361,17 @@ ScanResult scanAtPrintedSize(const cv::Mat &grey, const MonoRaster &other, FilmG
 {
     const SheetLayout asked = sheetLayout(other.width(), other.height(), options);
     try {
-        return scanShare(grey, other, grid, asked, printedAs);
+        ScanResult result = scanShare(grey, other, grid, asked, printedAs);
+        // Placed by its outline, a film reads at any size; the targets that
+        // show around it tell the size it was printed at.
+        const std::optional<double> shown =
+            result.byOutline ? targetsPixelMm(findTargets(grey), result.shareToPhoto, other.width(), other.height(), asked) : std::nullopt;
+        if (shown && std::abs(*shown / asked.pixelMm - 1) >= SameSize) {
+            SheetOptions printed = options;
+            printed.pixelMm = *shown;
+            result.layout = sheetLayout(other.width(), other.height(), printed);
+        }
+        return result;
     } catch (const ScanError &) {
         const std::optional<double> shown = shownPixelMm(findTargets(grey), asked);
         if (!shown || std::abs(*shown / asked.pixelMm - 1) < SameSize)

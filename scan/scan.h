@@ -28,6 +28,7 @@ struct ScanResult
     bool mirrored = false;     // the share lies mirrored in the photo, as a film seen from its back
     double photoPixels = 0;    // photo pixels a share pixel, where the share lies smallest
     double showingThrough = 0; // how much what lies under the film shows through it, see showingThrough()
+    bool byOutline = false;    // placed by its share's outline, not by its targets
 };
 
 // Blocks broken beyond this share mean a photo too poor to read.

@@ -78,6 +78,7 @@ private slots:
     void exifOrientationIsApplied();
     void twoShares2ShowWhereTheirSecretsDiffer();
     void aShareWithItselfHidesNothing();
+    void aFilmPrintedSmallerIsReadAtItsSize_data();
     void aFilmPrintedSmallerIsReadAtItsSize();
     void anUncutPageGivesTheOtherFilm_data();
     void anUncutPageGivesTheOtherFilm();
@@ -575,11 +576,21 @@ void TestScan::aShareWithItselfHidesNothing()
 // Share 2 printed at 0.3 mm, though its key records 0.4: scan measures the
 // size from the photo, reads the film and says so; the files it writes
 // record the size printed.
+void TestScan::aFilmPrintedSmallerIsReadAtItsSize_data()
+{
+    QTest::addColumn<int>("under"); // a Shot::Under
+    QTest::newRow("on paper") << int(Shot::Paper);
+    // Some targets hidden: the share's outline places the film, and those that show tell its size.
+    QTest::newRow("clear film turned on a gingham tablecloth") << int(Shot::Gingham);
+}
+
 void TestScan::aFilmPrintedSmallerIsReadAtItsSize()
 {
+    QFETCH(int, under);
     Shot shot;
     shot.photoPixels = 4; // at 0.4 mm, so 3 at the 0.3 mm printed
     shot.turnDegrees = 12;
+    shot.under = Shot::Under(under);
     const QString photo = takePhoto(printedPage(QStringLiteral("small")), PageDotsPerMm, shot, "small-photo");
     const Run run = runShares(folder.path(), {"scan", "--with", path("key.png"), photo, "-o", "small-secret.png", "--film-out", "small-film.png", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
