@@ -136,8 +136,22 @@ double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const M
     return fit;
 }
 
+double borderFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid, int borderPixels)
+{
+    const cv::Rect share(0, 0, other.width(), other.height());
+    double fit = 0;
+    for (const cv::Rect &cell : cornerCells(other)) {
+        const int top = cell.y == 0 ? 0 : other.height() - borderPixels, left = cell.x == 0 ? 0 : other.width() - borderPixels;
+        for (const cv::Rect &strip : {cv::Rect(cell.x, top, cell.width, borderPixels), cv::Rect(left, cell.y, borderPixels, cell.height)})
+            fit += bestShift(grey, cellInPhoto(shareToPhoto, strip & share), other, grid, {}, ReachPixels, 0.5, 1).agreement;
+    }
+    return fit;
+}
+
 Homography cornersFollowed(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid)
 {
+    if (other.width() < 2 * CellPixels || other.height() < 2 * CellPixels)
+        return shareToPhoto;
     cv::Point2f share[4], photo[4];
     const std::array<cv::Rect, 4> cells = cornerCells(other);
     for (std::size_t i = 0; i < 4; ++i) {

@@ -26,10 +26,18 @@ struct FilmWarp
 // which the share lies, however the film bends, and small in the others.
 double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
 
+// How well the share placed so agrees with `other` along its edges, in
+// strips `borderPixels` wide by its four corners, each at the shift that
+// fits it best: the border that both shares of a pair hold alike, so that
+// any film of the pair fits alike, whatever its secret, and what is no
+// film of it fits hardly at all.
+double borderFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid, int borderPixels);
+
 // The placement that the share's four corner cells give, each moved by the
 // shift at which it agrees best with `other`: where a placement is off by
 // a pixel or two, as one from the share's outline is, its corners then lie
-// where the share's do.
+// where the share's do. A share too small for four cells apart keeps the
+// placement.
 Homography cornersFollowed(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
 
 // A film that lies flat, seen through a perfect lens: the homography alone.

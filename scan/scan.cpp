@@ -118,26 +118,35 @@ struct FilmsShown
     bool followCorners = false;
 };
 
-// Of the films shown, the one printed as `printedAs` where one is, and of
-// those the one that agrees with the other share best. A placement that
-// agrees less than half as well as the best, such as one of four targets
-// that a busy table makes up, is no film, whatever the page around it seems.
+// Of the films shown (never none), the one printed as `printedAs` where
+// one is, and of those the one that agrees with the other share best. A
+// film of the pair holds the pair's border wherever it lies: a placement
+// whose border fits less than half as well as the best's, such as one of
+// four targets that a busy table makes up, is no film, whatever the page
+// around it seems.
 Placed chosenFilm(const cv::Mat &grey, const FilmsShown &shown, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout,
                   std::optional<SheetRole> printedAs)
 {
     std::vector<Placed> placed;
     for (const Quad &film : shown.films) {
-        placed.push_back(bestPlacement(grey, shown.sheet, film, other, grid));
-        if (shown.followCorners)
-            placed.back().shareToPhoto = cornersFollowed(grey, placed.back().shareToPhoto, other, grid);
+        Placed one = bestPlacement(grey, shown.sheet, film, other, grid);
+        if (shown.followCorners) {
+            one.shareToPhoto = cornersFollowed(grey, one.shareToPhoto, other, grid);
+            one.fit = placementFit(grey, one.shareToPhoto, other, grid);
+        }
+        placed.push_back(one);
     }
     Placed best = *std::max_element(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.fit < b.fit; });
     if (!printedAs)
         return best;
-    Placed bestAsPrinted;
+    std::vector<double> borders;
     for (const Placed &film : placed)
-        if (film.fit > bestAsPrinted.fit && 2 * film.fit > best.fit && printedRole(grey, film.shareToPhoto, layout) == printedAs)
-            bestAsPrinted = film;
+        borders.push_back(borderFit(grey, film.shareToPhoto, other, grid, BorderPixels));
+    const double bestBorder = *std::max_element(borders.begin(), borders.end());
+    Placed bestAsPrinted;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].fit > bestAsPrinted.fit && 2 * borders[i] > bestBorder && printedRole(grey, placed[i].shareToPhoto, layout) == printedAs)
+            bestAsPrinted = placed[i];
     best.asPrinted = false;
     return bestAsPrinted.fit >= 0 ? bestAsPrinted : best;
 }
@@ -230,9 +239,8 @@ QString tooPoorToRead(const ScanResult &result, const cv::Mat &light)
 // The targets found, where fewer than four are: none, or where in the
 // photo those that show lie, so that the one who took it knows which are
 // missing. Throws ScanError then; returns them otherwise.
-std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
+const std::vector<FoundTarget> &fourTargetsAtLeast(const std::vector<FoundTarget> &found, const cv::Mat &grey)
 {
-    std::vector<FoundTarget> found = findTargets(grey);
     if (found.size() >= 4)
         return found;
     if (found.empty())
@@ -256,44 +264,45 @@ std::vector<FoundTarget> fourTargetsAtLeast(const cv::Mat &grey)
                         .arg(all));
 }
 
-// How the film asked for lies in the photo, and why its targets do not
-// place it where they do not.
+// How the film asked for lies in the photo, and, where targets show but do
+// not place it, why.
 struct FilmPlaced
 {
     Homography shareToPhoto;
     bool byOutline = false;
-    std::optional<ScanError> noTargets;
+    std::optional<ScanError> targetsUnfit;
 };
 
 // The film asked for placed by the targets or, where the background hides
-// those, or they show only the other film of an uncut page, by the shares'
+// them, or they show only the other film of an uncut page, by the shares'
 // outlines. Throws the targets' ScanError where neither shows a film.
 FilmPlaced filmPlaced(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid, const SheetLayout &layout, std::optional<SheetRole> printedAs)
 {
+    const std::vector<FoundTarget> found = findTargets(grey);
     std::optional<Placed> byTargets;
-    std::optional<ScanError> noTargets;
+    std::optional<ScanError> targetsUnfit;
     try {
-        byTargets = chosenFilm(grey, {sheetTargets(layout), targetQuads(fourTargetsAtLeast(grey), layout)}, other, grid, layout, printedAs);
+        byTargets = chosenFilm(grey, {sheetTargets(layout), targetQuads(fourTargetsAtLeast(found, grey), layout)}, other, grid, layout, printedAs);
         if (byTargets->asPrinted)
             return {byTargets->shareToPhoto, false, {}};
     } catch (const ScanError &error) {
-        noTargets = error;
+        targetsUnfit = error;
     }
     const std::vector<Quad> outlines = shareOutlines(grey);
     if (!outlines.empty()) {
         const Placed byOutlines = chosenFilm(grey, {shareCorners(other.width(), other.height()), outlines, true}, other, grid, layout, printedAs);
         if (byOutlines.asPrinted || !byTargets)
-            return {byOutlines.shareToPhoto, true, noTargets};
+            return {byOutlines.shareToPhoto, true, found.empty() ? std::nullopt : targetsUnfit};
     }
     if (!byTargets)
-        throw *noTargets;
+        throw *targetsUnfit;
     return {byTargets->shareToPhoto, false, {}};
 }
 
 double leastPhotoPixels(const Homography &shareToPhoto, int width, int height)
 {
     double least = std::numeric_limits<double>::infinity();
-    for (const cv::Point2d corner : {cv::Point2d(0, 0), cv::Point2d(width, 0), cv::Point2d(width, height), cv::Point2d(0, height)})
+    for (const cv::Point2d corner : shareCorners(width, height))
         least = std::min(least, photoPixelsPerSharePixel(shareToPhoto, corner));
     return least;
 }
@@ -349,10 +358,10 @@ ScanResult scanShare(const cv::Mat &grey, const MonoRaster &other, FilmGrid grid
         result.byOutline = placed.byOutline;
         return result;
     } catch (const ScanError &) {
-        // A share's outline may be cut short by what hides its targets, and
-        // a read that fails so says little: what hid them is the cause.
-        if (placed.noTargets)
-            throw *placed.noTargets;
+        // Where some targets show, what hid the others, a shadow or glare,
+        // may cut the share's outline short too: that is the cause to name.
+        if (placed.targetsUnfit)
+            throw *placed.targetsUnfit;
         throw;
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,23 +70,25 @@ cv::Mat texturedPatches(const cv::Mat &grey, int window)
 
 // The line through the points of the outline between two of its corners,
 // fitted twice: the second time only to the points near the first line.
-cv::Vec4f sideLine(const std::vector<cv::Point> &outline, std::size_t from, std::size_t to, double near)
+// Nothing where too few points lie between them.
+std::optional<cv::Vec4f> sideLine(const std::vector<cv::Point> &outline, std::size_t from, std::size_t to, double near)
 {
     const std::size_t count = (to + outline.size() - from) % outline.size();
     const std::size_t skip = std::size_t(count * (1 - SideMiddle) / 2);
     std::vector<cv::Point2f> points;
-    for (std::size_t i = skip; i < count - skip; ++i)
+    for (std::size_t i = skip; i + skip < count; ++i)
         points.emplace_back(outline[(from + i) % outline.size()]);
+    if (points.size() < 2)
+        return std::nullopt;
     cv::Vec4f line;
-    for (int pass = 0; pass < 2 && points.size() >= 2; ++pass) {
-        cv::fitLine(points, line, cv::DIST_HUBER, 0, 0.01, 0.01);
-        const cv::Point2f along(line[0], line[1]), through(line[2], line[3]);
-        std::vector<cv::Point2f> nearer;
-        for (const cv::Point2f &point : points)
-            if (std::abs((point - through).cross(along)) <= near)
-                nearer.push_back(point);
-        points = nearer;
-    }
+    cv::fitLine(points, line, cv::DIST_HUBER, 0, 0.01, 0.01);
+    const cv::Point2f along(line[0], line[1]), through(line[2], line[3]);
+    std::vector<cv::Point2f> nearer;
+    for (const cv::Point2f &point : points)
+        if (std::abs((point - through).cross(along)) <= near)
+            nearer.push_back(point);
+    if (nearer.size() >= 2)
+        cv::fitLine(nearer, line, cv::DIST_HUBER, 0, 0.01, 0.01);
     return line;
 }
 
@@ -110,16 +113,24 @@ bool quadOf(const std::vector<cv::Point> &outline, double window, Quad &quad)
         cv::approxPolyDP(hull, corners, epsilon * cv::arcLength(hull, true), true);
     if (corners.size() != 4 || cv::contourArea(outline) < LeastFill * cv::contourArea(corners))
         return false;
-    // The corners' places on the outline, in its order.
+    // The corners' places on the outline, in its order: each is a point of
+    // the hull, which holds every point once.
     std::array<std::size_t, 4> at{};
-    for (int i = 0; i < 4; ++i)
-        at[std::size_t(i)] = std::size_t(std::find(outline.begin(), outline.end(), corners[std::size_t(i)]) - outline.begin());
+    for (std::size_t i = 0; i < 4; ++i)
+        at[i] = std::size_t(hullAt[std::size_t(std::find(hull.begin(), hull.end(), corners[i]) - hull.begin())]);
     std::sort(at.begin(), at.end());
     std::array<cv::Vec4f, 4> sides;
-    for (std::size_t i = 0; i < 4; ++i)
-        sides[i] = sideLine(outline, at[i], at[(i + 1) % 4], NearLine * window);
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<cv::Vec4f> side = sideLine(outline, at[i], at[(i + 1) % 4], NearLine * window);
+        if (!side)
+            return false;
+        sides[i] = *side;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
         quad[i] = crossing(sides[(i + 3) % 4], sides[i]);
+        if (!std::isfinite(quad[i].x) || !std::isfinite(quad[i].y))
+            return false;
+    }
     // Clockwise on the screen, y down.
     if ((quad[1] - quad[0]).cross(quad[2] - quad[1]) < 0)
         std::swap(quad[1], quad[3]);
@@ -134,12 +145,16 @@ std::vector<Quad> shareOutlines(const cv::Mat &grey)
     const int window = std::max(SmallestWindow, int(shorter * WindowFraction)) | 1;
     std::vector<std::vector<cv::Point>> outlines;
     cv::findContours(texturedPatches(grey, window), outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
-    std::sort(outlines.begin(), outlines.end(), [](const auto &a, const auto &b) { return cv::contourArea(a) > cv::contourArea(b); });
+    // The outlines large enough for a share, the largest first.
     const double smallest = std::pow(SmallestShareFraction * shorter, 2);
+    std::vector<std::pair<double, std::size_t>> large;
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        if (const double area = cv::contourArea(outlines[i]); area >= smallest)
+            large.emplace_back(area, i);
+    std::sort(large.rbegin(), large.rend());
     std::vector<Quad> quads;
-    for (const std::vector<cv::Point> &outline : outlines) {
-        if (cv::contourArea(outline) < smallest)
-            break;
+    for (const auto &[area, index] : large) {
+        const std::vector<cv::Point> &outline = outlines[index];
         // A share touching the photo's edge is cut off, or is no share but
         // a photo that is texture all over.
         const cv::Rect bounds = cv::boundingRect(outline);

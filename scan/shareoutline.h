@@ -11,7 +11,7 @@
 // largest first. A film's targets are thin lines that a checked cloth or a
 // grained desk under it can hide; its share, dense with black and clear
 // pixels, stands out of any background. Good to a share pixel or two at
-// the corners, which the film's warp then follows.
+// the corners, which cornersFollowed then finds exactly.
 std::vector<Quad> shareOutlines(const cv::Mat &grey);
 
 // The share's own corners, in share pixel coordinates, clockwise from the

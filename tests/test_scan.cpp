@@ -14,6 +14,7 @@
 #include "sheet.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,19 @@ void TestScan::initTestCase()
         QCOMPARE(shares({"print", "--key", "key.png", "--share2", "share2.png", "--per-page", "1", "--dpi", QString::number(dpi), "--only", "share2", "-o",
                          QStringLiteral("fine-%1.png").arg(dpi)}),
                  0);
+    // A picture whose corners are mid-grey: share 2's corners agree with
+    // the key's no better than chance, so only the border tells its film.
+    QImage corners(200, 100, QImage::Format_Grayscale8);
+    corners.fill(Qt::white);
+    QPainter painter(&corners);
+    for (const QPoint at : {QPoint(0, 0), QPoint(175, 0), QPoint(0, 75), QPoint(175, 75)})
+        painter.fillRect(QRect(at, QSize(25, 25)), QColor(128, 128, 128));
+    painter.fillRect(QRect(80, 30, 40, 40), Qt::black);
+    painter.end();
+    QVERIFY(corners.save(path("grey-corners.png")));
+    QCOMPARE(shares({"encode", "--key", "key.png", "--picture", "grey-corners.png", "-o", "corners-share2.png"}), 0);
+    QCOMPARE(shares({"reveal", "key.png", "corners-share2.png", "-o", "corners-secret.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "key.png", "--share2", "corners-share2.png", "--dpi", QString::number(PageDpi), "-o", "corners-uncut.png"}), 0);
     layout = sheetLayout(400, 200, onePerPage());
 }
 
@@ -604,31 +618,36 @@ void TestScan::aFilmPrintedSmallerIsReadAtItsSize()
 
 void TestScan::anUncutPageGivesTheOtherFilm_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("with");
     QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("secret");
     QTest::addColumn<int>("under"); // a Shot::Under
-    QTest::newRow("with the key: share 2's film") << "key.png" << "share2.png" << int(Shot::Paper);
-    QTest::newRow("with share 2: the key's film") << "share2.png" << "key.png" << int(Shot::Paper);
+    QTest::newRow("with the key: share 2's film") << "uncut" << "key.png" << "share2.png" << "secret.png" << int(Shot::Paper);
+    QTest::newRow("with share 2: the key's film") << "uncut" << "share2.png" << "key.png" << "secret.png" << int(Shot::Paper);
     // Clear film on a patterned table: its targets show in part, or not at all.
-    QTest::newRow("on a gingham tablecloth, with the key: share 2's film") << "key.png" << "share2.png" << int(Shot::Gingham);
-    QTest::newRow("on grained wood, with share 2: the key's film") << "share2.png" << "key.png" << int(Shot::Wood);
+    QTest::newRow("on a gingham tablecloth, with the key: share 2's film") << "uncut" << "key.png" << "share2.png" << "secret.png" << int(Shot::Gingham);
+    QTest::newRow("on grained wood, with share 2: the key's film") << "uncut" << "share2.png" << "key.png" << "secret.png" << int(Shot::Wood);
+    QTest::newRow("a secret with grey corners") << "corners-uncut" << "key.png" << "corners-share2.png" << "corners-secret.png" << int(Shot::Paper);
 }
 
 // A page as print writes it, both films on it, photographed before it is
 // cut: scan reads the film of the pair's other share, not the one given.
 void TestScan::anUncutPageGivesTheOtherFilm()
 {
+    QFETCH(QString, page);
     QFETCH(QString, with);
     QFETCH(QString, printed);
+    QFETCH(QString, secret);
     QFETCH(int, under);
     Shot shot;
     shot.turnDegrees = 7;
     shot.under = Shot::Under(under);
-    const QString photo = takePhoto(printedPage(QStringLiteral("uncut")), PageDotsPerMm, shot, "uncut-photo", QRectF(4, 4, 202, 289));
+    const QString photo = takePhoto(printedPage(page), PageDotsPerMm, shot, "uncut-photo", QRectF(4, 4, 202, 289));
     const Run run = runShares(folder.path(), {"scan", "--with", path(with), photo, "-o", "uncut-secret.png", "--film-out", "uncut-film.png", "--force"});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY(readShareFile(path("uncut-film.png")).pixels == readShareFile(path(printed)).pixels);
-    QVERIFY(monoOf(path("uncut-secret.png")) == monoOf(path("secret.png")));
+    QVERIFY(monoOf(path("uncut-secret.png")) == monoOf(path(secret)));
 }
 
 QTEST_GUILESS_MAIN(TestScan)
