@@ -15,6 +15,11 @@ namespace {
 constexpr int CellPixels = 40;       // 20 × 20 blocks: enough for a clear peak, small against a curl
 constexpr double ReachPixels = 3;    // the farthest shift looked for
 constexpr double WeakestPeak = 0.3;  // of the median cell's peak; below, a cell's own shift is not trusted
+// Nor is it where its blocks agree with the other's less than this share
+// of the most they could: where the secret is grey, black and white mixed
+// block by block, their agreements cancel where the share lies, and the
+// highest agreement is chance.
+constexpr double LeastAgreeingShare = 0.4;
 
 cv::Point2d mapped(const Homography &h, cv::Point2d at)
 {
@@ -63,31 +68,44 @@ CellInPhoto cellInPhoto(const Homography &h, const cv::Rect &cell)
 // or mostly black. A random grid's pixels are read in pairs side by side,
 // the light's step from one to the other signed by the other share's: its
 // noise agrees with itself only where it lies. Every `stride`-th block
-// across and down is read.
-double agreement(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, FilmGrid grid, cv::Point2d shift, int stride)
+// across and down is read. And the most it could be: the sum's terms' sizes.
+struct Agreement
+{
+    double value = -1;
+    double most = 0;
+};
+
+Agreement agreement(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, FilmGrid grid, cv::Point2d shift, int stride)
 {
     const cv::Point2d moved = seen.perSharePixel * cv::Vec2d(shift.x, shift.y);
     const int width = seen.cell.width;
-    double sum = 0;
+    double sum = 0, most = 0;
     for (int y = 0; y + 1 < seen.cell.height; y += 2 * stride)
         for (int x = 0; x + 1 < width; x += 2 * stride) {
             const auto light = [&](int dx, int dy) { return lightAt(grey, seen.centres[std::size_t((y + dy) * width + x + dx)] + moved); };
             const auto black = [&](int dx, int dy) { return other.isBlack(seen.cell.x + x + dx, seen.cell.y + y + dy); };
             if (grid == FilmGrid::Random) {
-                for (int dy = 0; dy < 2; ++dy)
-                    sum += (light(1, dy) - light(0, dy)) * (int(black(0, dy)) - int(black(1, dy)));
+                for (int dy = 0; dy < 2; ++dy) {
+                    const double term = (light(1, dy) - light(0, dy)) * (int(black(0, dy)) - int(black(1, dy)));
+                    sum += term;
+                    most += std::abs(term);
+                }
             } else {
                 const double diagonal = light(1, 0) + light(0, 1) - light(0, 0) - light(1, 1); // large where (0, 0) and (1, 1) are black
                 sum += black(0, 0) ? diagonal : -diagonal;
+                most += std::abs(diagonal);
             }
         }
-    return std::abs(sum);
+    return {std::abs(sum), most};
 }
 
+// The shift at which a cell agrees best, and the share of the most it
+// could agree that it does there.
 struct Peak
 {
     cv::Point2d shift;
     double agreement = -1;
+    double share = 0;
 };
 
 Peak bestShift(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &other, FilmGrid grid, cv::Point2d around, double reach,
@@ -97,9 +115,9 @@ Peak bestShift(const cv::Mat &grey, const CellInPhoto &seen, const MonoRaster &o
     for (double dy = -reach; dy <= reach + 1e-9; dy += step)
         for (double dx = -reach; dx <= reach + 1e-9; dx += step) {
             const cv::Point2d shift = around + cv::Point2d(dx, dy);
-            const double a = agreement(grey, seen, other, grid, shift, stride);
-            if (a > best.agreement)
-                best = {shift, a};
+            const Agreement a = agreement(grey, seen, other, grid, shift, stride);
+            if (a.value > best.agreement)
+                best = {shift, a.value, a.most > 0 ? a.value / a.most : 0};
         }
     return best;
 }
@@ -157,7 +175,8 @@ Homography cornersFollowed(const cv::Mat &grey, const Homography &shareToPhoto, 
     for (std::size_t i = 0; i < 4; ++i) {
         const cv::Point2d centre(cells[i].x + cells[i].width / 2.0, cells[i].y + cells[i].height / 2.0);
         share[i] = cv::Point2f(centre);
-        photo[i] = cv::Point2f(mapped(shareToPhoto, centre + bestShift(grey, shareToPhoto, other, grid, cells[i]).shift));
+        const Peak peak = bestShift(grey, shareToPhoto, other, grid, cells[i]);
+        photo[i] = cv::Point2f(mapped(shareToPhoto, centre + (peak.share >= LeastAgreeingShare ? peak.shift : cv::Point2d())));
     }
     return Homography(cv::getPerspectiveTransform(share, photo));
 }
@@ -198,12 +217,13 @@ FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const M
         for (int column = 0; column < columns; ++column) {
             // A weak cell takes the median of its trusted neighbours' shifts, or none.
             cv::Point2d shift = peaks[row * columns + column].shift;
-            if (peaks[row * columns + column].agreement < weakest) {
+            const auto trusted = [&](const Peak &peak) { return peak.agreement >= weakest && peak.share >= LeastAgreeingShare; };
+            if (!trusted(peaks[row * columns + column])) {
                 std::vector<double> xs, ys;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int r = row + dy, c = column + dx;
-                        if (r >= 0 && r < rows && c >= 0 && c < columns && peaks[r * columns + c].agreement >= weakest) {
+                        if (r >= 0 && r < rows && c >= 0 && c < columns && trusted(peaks[r * columns + c])) {
                             xs.push_back(peaks[r * columns + c].shift.x);
                             ys.push_back(peaks[r * columns + c].shift.y);
                         }

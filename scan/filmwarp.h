@@ -36,8 +36,8 @@ double borderFit(const cv::Mat &grey, const Homography &shareToPhoto, const Mono
 // The placement that the share's four corner cells give, each moved by the
 // shift at which it agrees best with `other`: where a placement is off by
 // a pixel or two, as one from the share's outline is, its corners then lie
-// where the share's do. A share too small for four cells apart keeps the
-// placement.
+// where the share's do. A corner whose blocks agree too little keeps its
+// place, and a share too small for four cells apart the placement.
 Homography cornersFollowed(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
 
 // A film that lies flat, seen through a perfect lens: the homography alone.

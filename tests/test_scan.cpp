@@ -8,11 +8,13 @@
 #include "photomodel.h"
 #include "pictures.h"
 #include "pngfixtures.h"
+#include "randomgrid.h"
 #include "sharefile.h"
 #include "sharescommand.h"
 #include "onefilmapage.h"
 #include "sheet.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -44,6 +46,10 @@ const QString FineScanned = QStringLiteral("scanned at 600 dpi");
 const QString Specked = QStringLiteral("specked");
 const QString GridShare2 = QStringLiteral("grid-page"); // a random grid's share 2, 200 × 100 pixels at 0.8 mm
 const QString NoTargets = QStringLiteral("no targets"); // share 2's page, its targets painted over
+// Share 2 of a picture all mid-grey, black and white mixed block by block:
+// it agrees with its key no better where it lies than a pixel off, and its
+// targets alone place it.
+const QString GreyShare2 = QStringLiteral("grey-page");
 // Each photo shows this much of the page and what lies around it beyond the targets.
 constexpr double FrameMarginMm = 30;
 // A read share may differ from the printed one in this share of its blocks.
@@ -132,6 +138,14 @@ void TestScan::initTestCase()
     QCOMPARE(shares({"encode", "--key", "key.png", "--picture", "grey-corners.png", "-o", "corners-share2.png"}), 0);
     QCOMPARE(shares({"reveal", "key.png", "corners-share2.png", "-o", "corners-secret.png"}), 0);
     QCOMPARE(shares({"print", "--key", "key.png", "--share2", "corners-share2.png", "--dpi", QString::number(PageDpi), "-o", "corners-uncut.png"}), 0);
+    // A pair whose secret is a picture all mid-grey, kept because its share
+    // was once followed wrong where it lies turned (see GreyShare2).
+    for (const QString name : {"grey-picture-key.png", "grey-picture-share2.png"})
+        QVERIFY(QFile::copy(QStringLiteral(VELUNOR_TEST_DATA "/") + name, path(name)));
+    QCOMPARE(shares({"reveal", "grey-picture-key.png", "grey-picture-share2.png", "-o", "grey-secret.png"}), 0);
+    QCOMPARE(shares({"print", "--key", "grey-picture-key.png", "--share2", "grey-picture-share2.png", "--per-page", "1", "--only", "share2",
+                     "--dpi", QString::number(PageDpi), "-o", "grey-page.png"}),
+             0);
     layout = sheetLayout(400, 200, onePerPage());
 }
 
@@ -307,6 +321,9 @@ void TestScan::photoReadsBackThePrintedShare_data()
         s.photoPixels = 3.5;
     });
     QTest::newRow("share 2 with its targets painted over") << NoTargets << Shot();
+    QTest::newRow("share 2 of a grey picture, turned 13°") << GreyShare2 << turned(13);
+    QTest::newRow("share 2 of a grey picture, turned 30°") << GreyShare2 << turned(30);
+    QTest::newRow("share 2 of a grey picture, turned 137°") << GreyShare2 << turned(137);
     // Beyond what scan promises: read, but any block it may have wrong it says it could not be sure of.
     QTest::newRow("share 2 through a barrel lens, k1 -0.2") << Share2 << with([](Shot &s) { s.k1 = -0.2; });
     QTest::newRow("share 2 through a pincushion lens, k1 +0.15") << Share2 << with([](Shot &s) { s.k1 = 0.15; });
@@ -333,12 +350,15 @@ void TestScan::photoReadsBackThePrintedShare()
     QFETCH(Shot, shot);
     const bool keyPage = page == Key;
     const bool grid = page == GridShare2;
+    const bool grey = page == GreyShare2;
     const int side = grid ? 1 : 2; // film pixels a secret pixel
     const QString photo = photoOf(page, shot);
-    const QString printed = path(grid ? "grid-share2.png" : keyPage ? "key.png" : "share2.png");
-    const QString other = path(grid ? "grid-key.png" : keyPage ? "share2.png" : "key.png");
+    const QString printed = path(grid ? "grid-share2.png" : keyPage ? "key.png" : grey ? "grey-picture-share2.png" : "share2.png");
+    const QString other = path(grid ? "grid-key.png" : keyPage ? "share2.png" : grey ? "grey-picture-key.png" : "key.png");
+    // Read at the size printed, which the targets give: no other size may cover for a film followed wrong.
+    const double pixelMm = grid ? DefaultRandomGridPixelMm : DefaultPixelMm;
     const Run run = runShares(folder.path(), {"scan", "--with", other, photo, "-o", "read-secret.png", "--film-out", "read-film.png", "--force",
-                                              "--allow-broken", QString::number(100 * MostWrongBlocks)});
+                                              "--allow-broken", QString::number(100 * MostWrongBlocks), "--pixel-mm", QString::number(pixelMm)});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const int broken = QRegularExpression("read \\d+ (blocks|pixels of a random grid), (\\d+) broken").match(run.out).captured(2).toInt();
     qInfo("%s", qPrintable(run.out.trimmed()));
@@ -364,7 +384,7 @@ void TestScan::photoReadsBackThePrintedShare()
     QCOMPARE(run.err.contains("guessed"), broken > 0);
 
     const MonoRaster secret = monoOf(path("read-secret.png"));
-    const MonoRaster revealed = monoOf(path(grid ? "grid-secret.png" : "secret.png"));
+    const MonoRaster revealed = monoOf(path(grid ? "grid-secret.png" : grey ? "grey-secret.png" : "secret.png"));
     QCOMPARE(secret.width(), revealed.width());
     QCOMPARE(secret.height(), revealed.height());
     for (int y = 0; y < secret.height(); ++y)
