@@ -159,9 +159,13 @@ double borderFit(const cv::Mat &grey, const Homography &shareToPhoto, const Mono
     const cv::Rect share(0, 0, other.width(), other.height());
     double fit = 0;
     for (const cv::Rect &cell : cornerCells(other)) {
-        const int top = cell.y == 0 ? 0 : other.height() - borderPixels, left = cell.x == 0 ? 0 : other.width() - borderPixels;
-        for (const cv::Rect &strip : {cv::Rect(cell.x, top, cell.width, borderPixels), cv::Rect(left, cell.y, borderPixels, cell.height)})
-            fit += bestShift(grey, cellInPhoto(shareToPhoto, strip & share), other, grid, {}, ReachPixels, 0.5, 1).agreement;
+        std::vector<cv::Rect> strips; // of the border, along the top and the left edge
+        if (cell.y == 0)
+            strips.push_back(cv::Rect(cell.x, 0, cell.width, borderPixels) & share);
+        if (cell.x == 0)
+            strips.push_back(cv::Rect(0, cell.y, borderPixels, cell.height) & share);
+        for (const cv::Rect &strip : strips)
+            fit += bestShift(grey, cellInPhoto(shareToPhoto, strip), other, grid, {}, ReachPixels, 0.5, 1).agreement;
     }
     return fit;
 }

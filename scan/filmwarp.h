@@ -26,11 +26,11 @@ struct FilmWarp
 // which the share lies, however the film bends, and small in the others.
 double placementFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid);
 
-// How well the share placed so agrees with `other` along its edges, in
-// strips `borderPixels` wide by its four corners, each at the shift that
-// fits it best: the border that both shares of a pair hold alike, so that
-// any film of the pair fits alike, whatever its secret, and what is no
-// film of it fits hardly at all.
+// How well the share placed so agrees with `other` along its top and left
+// edges, in strips `borderPixels` wide by its corners, each at the shift
+// that fits it best: the border that both shares of a pair hold alike, so
+// that any film of the pair fits alike, whatever its secret, and what is
+// no film of it fits hardly at all.
 double borderFit(const cv::Mat &grey, const Homography &shareToPhoto, const MonoRaster &other, FilmGrid grid, int borderPixels);
 
 // The placement that the share's four corner cells give, each moved by the
