@@ -216,12 +216,12 @@ FilmWarp followFilm(const cv::Mat &grey, const Homography &shareToPhoto, const M
         strengths.push_back(peak.agreement);
     std::nth_element(strengths.begin(), strengths.begin() + strengths.size() / 2, strengths.end());
     const double weakest = WeakestPeak * strengths[strengths.size() / 2];
+    const auto trusted = [&](const Peak &peak) { return peak.agreement >= weakest && peak.share >= LeastAgreeingShare; };
     warp.shifts.create(rows, columns, CV_64FC2);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             // A weak cell takes the median of its trusted neighbours' shifts, or none.
             cv::Point2d shift = peaks[row * columns + column].shift;
-            const auto trusted = [&](const Peak &peak) { return peak.agreement >= weakest && peak.share >= LeastAgreeingShare; };
             if (!trusted(peaks[row * columns + column])) {
                 std::vector<double> xs, ys;
                 for (int dy = -1; dy <= 1; ++dy)

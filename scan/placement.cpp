@@ -80,6 +80,11 @@ Quad sheetTargets(const SheetLayout &layout)
     return targets;
 }
 
+Quad shareCorners(int width, int height)
+{
+    return {cv::Point2d(0, 0), cv::Point2d(width, 0), cv::Point2d(width, height), cv::Point2d(0, height)};
+}
+
 std::vector<Quad> targetQuads(const std::vector<FoundTarget> &found, const SheetLayout &layout)
 {
     const Quad sheet = sheetTargets(layout);

@@ -36,6 +36,10 @@ extern const std::array<Orientation, 8> Orientations;
 // from the top left.
 Quad sheetTargets(const SheetLayout &layout);
 
+// The share's own corners, `width` × `height` pixels, in share pixel
+// coordinates, clockwise from the top left.
+Quad shareCorners(int width, int height);
+
 // The fours of the targets found that lie and measure as a sheet's do,
 // each clockwise in the photo, the best first: a photo of a page with two
 // films shows two such. Throws ScanError when no four do.

@@ -40,7 +40,8 @@ std::optional<double> targetsPixelMm(const std::vector<FoundTarget> &found, cons
     // millimetres; a target found within half that of where one lies at
     // the layout's size tells the size.
     const double outMm = layout.share.left() - layout.targets[0].x();
-    const Quad corners = {cv::Point2d(0, 0), cv::Point2d(width, 0), cv::Point2d(width, height), cv::Point2d(0, height)};
+    const double expected = outMm / layout.pixelMm;
+    const Quad corners = shareCorners(width, height);
     const cv::Point2d outward[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     const cv::Matx33d photoToShare = shareToPhoto.inv();
     std::vector<double> sizes;
@@ -48,9 +49,8 @@ std::optional<double> targetsPixelMm(const std::vector<FoundTarget> &found, cons
         const cv::Vec3d p = photoToShare * cv::Vec3d(target.centre.x, target.centre.y, 1);
         const cv::Point2d at(p[0] / p[2], p[1] / p[2]);
         for (int i = 0; i < 4; ++i) {
-            const cv::Point2d out = (at - corners[i]);
+            const cv::Point2d out = at - corners[std::size_t(i)];
             const double x = out.x * outward[i].x, y = out.y * outward[i].y;
-            const double expected = outMm / layout.pixelMm;
             if (std::abs(x - expected) < expected / 2 && std::abs(y - expected) < expected / 2)
                 sizes.push_back(2 * outMm / (x + y));
         }

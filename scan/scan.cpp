@@ -236,13 +236,13 @@ QString tooPoorToRead(const ScanResult &result, const cv::Mat &light)
         .arg(result.brokenWhere);
 }
 
-// The targets found, where fewer than four are: none, or where in the
-// photo those that show lie, so that the one who took it knows which are
-// missing. Throws ScanError then; returns them otherwise.
-const std::vector<FoundTarget> &fourTargetsAtLeast(const std::vector<FoundTarget> &found, const cv::Mat &grey)
+// Throws ScanError where fewer than four targets are found, saying none, or
+// where in the photo those that show lie, so that the one who took it
+// knows which are missing.
+void requireFourTargets(const std::vector<FoundTarget> &found, const cv::Mat &grey)
 {
     if (found.size() >= 4)
-        return found;
+        return;
     if (found.empty())
         throw ScanError(QCoreApplication::translate("scan", "no registration target shows in it: photograph the whole film with the four ringed "
                                                             "crosses at the corners of its share, sharp and in even light, and a clear film on "
@@ -282,7 +282,8 @@ FilmPlaced filmPlaced(const cv::Mat &grey, const MonoRaster &other, FilmGrid gri
     std::optional<Placed> byTargets;
     std::optional<ScanError> targetsUnfit;
     try {
-        byTargets = chosenFilm(grey, {sheetTargets(layout), targetQuads(fourTargetsAtLeast(found, grey), layout)}, other, grid, layout, printedAs);
+        requireFourTargets(found, grey);
+        byTargets = chosenFilm(grey, {sheetTargets(layout), targetQuads(found, layout)}, other, grid, layout, printedAs);
         if (byTargets->asPrinted)
             return {byTargets->shareToPhoto, false, {}};
     } catch (const ScanError &error) {

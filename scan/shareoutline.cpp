@@ -165,8 +165,3 @@ std::vector<Quad> shareOutlines(const cv::Mat &grey)
     }
     return quads;
 }
-
-Quad shareCorners(int width, int height)
-{
-    return {cv::Point2d(0, 0), cv::Point2d(width, 0), cv::Point2d(width, height), cv::Point2d(0, height)};
-}

@@ -13,7 +13,3 @@
 // pixels, stands out of any background. Good to a share pixel or two at
 // the corners, which cornersFollowed then finds exactly.
 std::vector<Quad> shareOutlines(const cv::Mat &grey);
-
-// The share's own corners, in share pixel coordinates, clockwise from the
-// top left: the points that shareOutlines finds.
-Quad shareCorners(int width, int height);
